@@ -1,0 +1,103 @@
+#pragma once
+
+#include "printing/layout.h"
+#include "printing/ui/typesetter.h"
+
+#include <QColor>
+#include <QRectF>
+
+class QPagedPaintDevice;
+
+namespace zovrek {
+
+// Rows laid out on A4 pages. Making it only decides what goes on which page; a page's texts and totals are
+// worked out when that page is asked for.
+class Report {
+public:
+    // Throws Error when the layout is faulty or does not fit the rows.
+    Report(QString name, const QString& layoutText, Rows rows, const TextFields& fields = {});
+
+    const QString& name() const { return name_; }
+    const Rows& rows() const { return rows_; }
+    bool landscape() const { return layout_.landscape; }
+    // In points.
+    QSizeF pageSize() const;
+    int pageCount() const { return static_cast<int>(pageStarts_.size()); }
+
+    // Pages count from 0. The painter's unit is the point.
+    void paintPage(QPainter& painter, int page) const;
+    // What the page says: a line for each printed line, with " | " between its non-empty cells.
+    QString pageText(int page) const;
+    // Throws Error when the device cannot be written.
+    void print(QPagedPaintDevice& device, int firstPage, int lastPage) const;
+    void writePdf(const QString& path) const;
+
+private:
+    // One strip across the page.
+    struct Block {
+        enum Kind : std::uint8_t { BandLine, ColumnHeadings, GroupHeading, Detail, Total, NoRows };
+
+        Kind kind;
+        std::int8_t level = -1; // of a group; -1 is the whole table
+        bool continued = false;
+        Scope scope;
+        const Layout::Line* line = nullptr;
+    };
+
+    // A cell with its place (from the strip's top left) and its text.
+    struct SetCell {
+        QRectF place;
+        Layout::Style style;
+        QStringList lines;
+        QStringList label;
+        std::string_view picture;
+        bool box = false;
+        bool shade = false;
+        bool overline = false;
+    };
+
+    struct Strip {
+        std::vector<SetCell> cells;
+        double height = 0;
+        bool rule = false;
+    };
+
+    void paginate();
+    void addRecord(Scope record);
+    void addBand(const Layout::Band& band, Scope scope);
+    void addGroups(int level, Scope scope);
+    void add(const Block& block, double keepWith = 0);
+    void startPage();
+    int runEnd(const Formula& key, int from, int end) const;
+    double heightOf(const Block& block) const;
+
+    Strip set(const Block& block) const;
+    Strip setLine(const Layout::Line& line, const Scope& scope) const;
+    Strip setHeadings() const;
+    Strip setDetail(const Scope& scope) const;
+    Strip setTotal(const Block& block) const;
+    SetCell setText(const QString& text, Layout::Style style, double left, double width) const;
+    SetCell setCell(const Layout::Cell& cell, const Scope& scope, double left, double width) const;
+    Strip finish(std::vector<SetCell> cells, double leastHeight = 0) const;
+    std::vector<Strip> stripsOf(int page) const;
+    void paint(QPainter& painter, const SetCell& cell) const;
+    QString pageNumber(int page) const;
+    double bodyWidth() const;
+    double bodyHeight() const;
+
+    QString name_;
+    Rows rows_;
+    Layout layout_;
+    Typesetter typesetter_;
+    std::vector<double> edges_; // of the table's columns
+    std::vector<Block> blocks_;
+    std::vector<std::size_t> pageStarts_;
+
+    // While paginating.
+    double used_ = 0;
+    bool pageIsFresh_ = true;
+    Scope record_;
+    std::vector<Block> repeated_; // the headings that a new page starts with
+};
+
+} // namespace zovrek

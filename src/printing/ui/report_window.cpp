@@ -1,0 +1,170 @@
+#include "printing/ui/report_window.h"
+
+#include <QButtonGroup>
+
+namespace zovrek {
+
+namespace {
+
+constexpr int reportZoom = 85;
+
+} // namespace
+
+ReportWindow::ReportWindow(UiContext& context, ReportKind kind)
+    : Form(context, kind.window, kind.caption), kind_(std::move(kind))
+{
+    openMaximised();
+    std::vector<Piece> lines;
+    for (const std::vector<BarItem>& items : kind_.bar) {
+        std::vector<Piece> pieces;
+        for (const BarItem& item : items)
+            std::ranges::copy(std::visit([this](const auto& each) { return makeItem(each); }, item),
+                              std::back_inserter(pieces));
+        pieces.push_back(stretch());
+        lines.push_back(row(pieces));
+    }
+    std::vector<Piece> parts;
+    if (!lines.empty()) {
+        auto* show = make<Button>(kind_.showName, kind_.showCaption, [this] { GetReport(); });
+        setBold(show);
+        parts.push_back(frame("Frame1", kind_.barCaption, row({column(lines), show, stretch()})));
+    }
+    CRViewer1 = new ReportViewer{*this, context.prompts};
+    CRViewer1->setZoom(reportZoom);
+    parts.push_back(grow(CRViewer1));
+    setContent(column(parts));
+}
+
+std::vector<Piece> ReportWindow::makeItem(const BarOption& option)
+{
+    Option* control = options_.emplace_back(make<Option>(option.name, option.caption));
+    QButtonGroup*& group = optionGroups_[option.group];
+    const bool first = group == nullptr;
+    if (first)
+        group = new QButtonGroup{this};
+    group->addButton(control);
+    control->setChecked(first || option.chosen);
+    control->onChoose = [this, control] { changed(control->objectName()); };
+    return {control};
+}
+
+std::vector<Piece> ReportWindow::makeItem(const BarList& list)
+{
+    ListControl* control = nullptr;
+    if (list.style == BarList::Ticked) {
+        control = make<TickList>(list.name);
+        control->widget()->setFixedHeight(70);
+    } else {
+        control = make<DropList>(list.name,
+                                 list.style == BarList::Typed ? DropList::TakesTyping : DropList::NoTyping);
+    }
+    if (list.mustChoose)
+        control->require();
+    control->onChoose = [this, &list] { changed(list.name); };
+    lists_.emplace_back(&list, control);
+    enabledBy_.emplace_back(control->widget(), list.enabledBy);
+    QWidget* widget = sized(control->widget(), list.characters);
+    return list.label.isEmpty() ? std::vector<Piece>{widget} : std::vector<Piece>{list.label, widget};
+}
+
+std::vector<Piece> ReportWindow::makeItem(const BarPeriod& period)
+{
+    from_ = make<DateBox>(period.fromName, period.format);
+    to_ = make<DateBox>(period.toName, period.format);
+    for (DateBox* picker : {from_, to_}) {
+        picker->setDate(context.today());
+        if (period.keptInFinancialYear)
+            picker->keepWithin(context.financialYear(),
+                               picker == from_ ? context.FyrOpening : context.FyrClosing);
+        if (period.warningWhenReversed)
+            picker->onChange = [this, &period] {
+                check(from_->date() <= to_->date(), *period.warningWhenReversed);
+            };
+        enabledBy_.emplace_back(picker, period.enabledBy);
+    }
+    return {period.fromLabel, from_, period.toLabel, to_};
+}
+
+std::vector<Piece> ReportWindow::makeItem(const BarText& text)
+{
+    TextBox* box = texts_.emplace_back(sized(make<TextBox>(text.name), 14));
+    enabledBy_.emplace_back(box, text.enabledBy);
+    return text.label.isEmpty() ? std::vector<Piece>{box} : std::vector<Piece>{text.label, box};
+}
+
+std::vector<Piece> ReportWindow::makeItem(const BarButton& button)
+{
+    return {
+        make<Button>(button.name, button.caption, [this, &button] { context.windows.open(button.opens); })};
+}
+
+void ReportWindow::Form_Load()
+{
+    firm_ = clsFirm::getFirm(db);
+    for (const auto& [list, control] : lists_) {
+        control->FillList(list->entries(db, choice()));
+        if (!list->preset.isEmpty())
+            control->chooseText(list->preset);
+    }
+    changed({});
+    if (kind_.showsOnOpening) {
+        ReportChoice opening = choice();
+        opening.opening = true;
+        attempt([&] { ShowReport(opening); });
+    }
+}
+
+ReportChoice ReportWindow::choice() const
+{
+    ReportChoice choice{.firm = firm_, .period = from_ ? Period{from_->date(), to_->date()} : Period{}};
+    for (const Option* option : options_)
+        if (option->isChecked())
+            choice.options.insert(option->objectName());
+    for (const auto& [list, control] : lists_) {
+        if (list->style == BarList::Ticked)
+            choice.ticked[list->name] = static_cast<TickList*>(control)->ticked();
+        else if (const std::optional<ListEntry> entry = control->chosen())
+            choice.entries[list->name] = *entry;
+    }
+    for (const TextBox* box : texts_)
+        choice.texts[box->objectName()] = box->text();
+    return choice;
+}
+
+void ReportWindow::changed(const QString& control)
+{
+    const ReportChoice now = choice();
+    for (const auto& [widget, options] : enabledBy_)
+        widget->setEnabled(options.isEmpty() || std::ranges::any_of(options, [&](const QString& option) {
+                               return now.has(option);
+                           }));
+    for (const auto& [list, listControl] : lists_)
+        if (list->refilledBy.contains(control))
+            listControl->FillList(list->entries(db, now));
+}
+
+void ReportWindow::ShowReport(const ReportChoice& choice)
+{
+    const WaitCursor waitCursor;
+    try {
+        ReportContent content = kind_.content(context, choice);
+        content.fields.try_emplace("txtFirmName", firm_.MyFirmName);
+        CRViewer1->setReport(std::make_unique<Report>(kind_.layout, builtInLayout(kind_.layout),
+                                                      std::move(content.rows), content.fields));
+        CRViewer1->setZoom(reportZoom);
+    } catch (const Refusal&) {
+        throw;
+    } catch (const Error&) {
+        // The report before must not pass for the one that was asked for.
+        CRViewer1->setReport(nullptr);
+        throw;
+    }
+}
+
+void addReportWindows(Windows& windows, const std::vector<ReportKind>& kinds)
+{
+    for (const ReportKind& kind : kinds)
+        windows.add<ReportWindow>(kind.window, kind);
+}
+
+} // namespace zovrek

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "forms/arrange.h"
+#include "printing/report_kind.h"
+#include "printing/ui/report_viewer.h"
+
+class QButtonGroup;
+
+namespace zovrek {
+
+// Every report window: a selection bar over the viewer, as its ReportKind describes.
+class ReportWindow : public Form {
+public:
+    ReportWindow(UiContext& context, ReportKind kind);
+
+    void GetReport() { ShowReport(choice()); }
+
+private:
+    void Form_Load() override;
+
+    std::vector<Piece> makeItem(const BarOption& option);
+    std::vector<Piece> makeItem(const BarList& list);
+    std::vector<Piece> makeItem(const BarPeriod& period);
+    std::vector<Piece> makeItem(const BarText& text);
+    std::vector<Piece> makeItem(const BarButton& button);
+
+    ReportChoice choice() const;
+    void changed(const QString& control);
+    void ShowReport(const ReportChoice& choice);
+
+    ReportKind kind_;
+    clsFirm firm_;
+    std::map<int, QButtonGroup*> optionGroups_;
+    std::vector<Option*> options_;
+    std::vector<std::pair<const BarList*, ListControl*>> lists_;
+    std::vector<TextBox*> texts_;
+    std::vector<std::pair<QWidget*, QStringList>> enabledBy_;
+    DateBox* from_ = nullptr;
+    DateBox* to_ = nullptr;
+    ReportViewer* CRViewer1 = nullptr;
+};
+
+void addReportWindows(Windows& windows, const std::vector<ReportKind>& kinds);
+
+} // namespace zovrek

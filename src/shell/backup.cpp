@@ -1,0 +1,59 @@
+#include "shell/backup.h"
+
+#include "db/open_database.h"
+#include "platform/files.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+namespace zovrek {
+
+namespace {
+
+void withDatabaseClosed(Context& context, const std::function<void()>& work)
+{
+    context.db.close();
+    try {
+        work();
+    } catch (const Error&) {
+        OpenDatabase(context.db, context.platform);
+        throw;
+    }
+    OpenDatabase(context.db, context.platform);
+}
+
+void examine(const QString& path, const QString& password)
+{
+    Database db;
+    openBook(db, path, password);
+    // Reads every page, and so checks each one's signature too.
+    if (const QString verdict = db.one("PRAGMA integrity_check")[0].text(); verdict != "ok")
+        throw Error("The file is damaged: " + verdict.left(200));
+}
+
+} // namespace
+
+void backUp(Context& context)
+{
+    const Folders& folders = context.platform.folders();
+    const QString name = folders.backups + context.platform.now().toString("/ddMMyyyyhhmmss") + ".mdb";
+    const QString unfinished = folders.backups + "/unfinished-backup";
+    withDatabaseClosed(context, [&] {
+        copyToDisk(folders.database(), unfinished);
+        renameOnDisk(unfinished, name);
+    });
+}
+
+void recover(Context& context, const QString& backup)
+{
+    const QString database = context.platform.folders().database();
+    const QString candidate = database + ".recovering";
+    const auto tidyUp = qScopeGuard([&] { QFile::remove(candidate); });
+    copyToDisk(backup, candidate);
+    examine(candidate, context.platform.databasePassword());
+    withDatabaseClosed(context, [&] { renameOnDisk(candidate, database); });
+    context.builtPeriods.clear();
+    context.readRunSettings();
+}
+
+} // namespace zovrek

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "common/context.h"
+
+namespace zovrek {
+
+// Copies the database file into the backup folder, which must exist, under the date and time. A file with a
+// backup's name is always a whole backup.
+void backUp(Context& context);
+
+// Puts a backup in the place of the database, once a copy of it has proved sound. Otherwise throws, and the
+// database stays as it was, and open.
+void recover(Context& context, const QString& backup);
+
+} // namespace zovrek

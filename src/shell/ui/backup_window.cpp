@@ -1,0 +1,75 @@
+#include "shell/ui/backup_window.h"
+
+#include "common/error_log.h"
+#include "forms/arrange.h"
+#include "forms/fields.h"
+#include "platform/files.h"
+#include "shell/backup.h"
+
+namespace zovrek {
+
+namespace {
+
+bool succeeds(UiContext& context, const std::function<void()>& work, const QString& advice = {})
+{
+    try {
+        const WaitCursor waitCursor;
+        work();
+        return true;
+    } catch (const Error& error) {
+        ErrorLog(context.platform, LogFile::General, error);
+        context.prompts.tell(
+            {error.description() + advice, "Error Prompt= " + QString::number(error.number())});
+        return false;
+    }
+}
+
+QString folderAdvice(const UiContext& context)
+{
+    return ' ' + context.platform.folders().backups + ". Please create folder.";
+}
+
+} // namespace
+
+void AutoBackup(UiContext& context)
+{
+    const auto backUpAnywhere = [&] {
+        makeFolder(context.platform.folders().backups);
+        backUp(context);
+    };
+    succeeds(context, backUpAnywhere, folderAdvice(context));
+}
+
+BackupWindow::BackupWindow(UiContext& context) : Form(context, "frmBR", "  Backup/Recovery...")
+{
+    QLabel* date = label(dateText(context.today(), shortDateFormat), "Label1");
+    auto* cmdBackup = make<Button>("cmdBackup", "Backup", [this] { backup(); });
+    auto* cmdRecovery = make<Button>("cmdRecovery", "Recovery", [this] { recovery(); });
+    for (QWidget* widget : std::initializer_list<QWidget*>{date, cmdBackup, cmdRecovery}) {
+        setBold(widget);
+        widget->setMinimumHeight(40);
+    }
+    setContent(column({row({stretch(), "Date of Backup/Recovery :", date, stretch()}),
+                       row({cmdBackup, cmdRecovery})}),
+               5100, 2000);
+    formKeys[Qt::Key_Escape] = [this] { unload(); };
+}
+
+void BackupWindow::backup()
+{
+    if (succeeds(
+            context, [this] { backUp(context); }, folderAdvice(context)))
+        tell({"Backup Successfully Completed"});
+}
+
+void BackupWindow::recovery()
+{
+    const std::optional<QString> file = context.prompts.chooseFile("Access Database (*.mdb) | *.mdb");
+    if (!file || !succeeds(context, [&] { recover(context, *file); }))
+        return;
+    // What they show, and would save, belongs to the database that is gone.
+    context.windows.closeAllBut(this);
+    tell({"Recovery Successfully Completed"});
+}
+
+} // namespace zovrek

@@ -1,0 +1,19 @@
+#include "shell/ui/work_windows.h"
+
+#include "masters/ui/master_windows.h"
+#include "shell/ui/about_window.h"
+#include "shell/ui/backup_window.h"
+#include "shell/ui/setup_window.h"
+
+namespace zovrek {
+
+void addWorkWindows(Windows& windows)
+{
+    windows.add<SetupWindow>("frmSetup");
+    windows.add<BackupWindow>("frmBR");
+    windows.add<AboutWindow>("frmAbout");
+
+    addMasterWindows(windows);
+}
+
+} // namespace zovrek
