@@ -397,6 +397,10 @@ void SearchList::showChoice()
 Control::KeyUse SearchList::previewKey(QKeyEvent& event)
 {
     const int key = keyOf(event);
+    if (key == Qt::Key_Return && enterStepsDown) {
+        QKeyEvent down{QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier};
+        return previewKey(down);
+    }
     if (const int match = typedMatch(); match >= 0 && (key == Qt::Key_Return || key == Qt::Key_Down)) {
         userChose(match);
         return key == Qt::Key_Down ? KeyUse::Used : KeyUse::ForHooks;

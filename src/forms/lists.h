@@ -137,6 +137,9 @@ class SearchList : public QWidget, public ListControl {
 public:
     SearchList();
 
+    // Enter does what Down does, instead of moving on.
+    bool enterStepsDown = false;
+
     QString text() const override { return edit_->text(); }
 
 protected:
