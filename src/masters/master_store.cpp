@@ -15,19 +15,32 @@ Record MasterStore::load(Id key)
 Id MasterStore::save(std::optional<Id> key, const Columns& columns)
 {
     Transaction transaction{db_};
-    if (key) {
-        db_.update(table_.name, columns, table_.keyColumn, *key);
-    } else {
-        key = db_.nextKey(table_.name, table_.keyColumn);
-        db_.insert(table_.name, Columns{{table_.keyColumn, *key}} + columns);
-    }
+    if (key)
+        requireChangeable(*key);
+    else
+        key = create();
+    update(*key, columns);
+    complete(*key, load(*key));
     transaction.commit();
     return *key;
 }
 
 void MasterStore::remove(Id key)
 {
+    requireChangeable(key);
     db_.run("DELETE FROM " + table_.name + " WHERE " + table_.keyColumn + " = ?", key);
+}
+
+Id MasterStore::create()
+{
+    const Id key = db_.nextKey(table_.name, table_.keyColumn);
+    db_.insert(table_.name, {{table_.keyColumn, key}});
+    return key;
+}
+
+void MasterStore::update(Id key, const Columns& columns)
+{
+    db_.update(table_.name, columns, table_.keyColumn, key);
 }
 
 } // namespace zovrek

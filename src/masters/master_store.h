@@ -4,7 +4,7 @@
 
 namespace zovrek {
 
-// The rows of one master table.
+// The rows of one master table. A master with rules of its own derives from this.
 class MasterStore {
 public:
     MasterStore(Database& db, NamedTable table) : db_(db), table_(std::move(table)) {}
@@ -12,14 +12,25 @@ public:
 
     // By name.
     virtual ListEntries list();
-    virtual Record load(Id key);
-    // Adds a row, or changes the one with that key. Returns the key.
-    virtual Id save(std::optional<Id> key, const Columns& columns);
+    Record load(Id key);
+    // Adds a row, or changes the one with that key, in one transaction. Returns the key.
+    Id save(std::optional<Id> key, const Columns& columns);
     // Throws InUse while other records name it.
     virtual void remove(Id key);
 
 protected:
+    // Throws when that row must stay as it is.
+    virtual void requireChangeable(Id /*key*/) {}
+    // Makes a row that holds nothing the user has entered yet, and returns its key.
+    virtual Id create();
+    // Writes what follows from the row just saved.
+    virtual void complete(Id /*key*/, const Row& /*saved*/) {}
+
+    void update(Id key, const Columns& columns);
+
     Database& db_;
+
+private:
     NamedTable table_;
 };
 

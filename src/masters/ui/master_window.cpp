@@ -1,39 +1,121 @@
 #include "masters/ui/master_window.h"
 
-#include "forms/pictures.h"
-
 namespace zovrek {
 
-MasterWindow::MasterWindow(UiContext& context, const MasterKind& kind)
-    : EntryWindow(context, kind.window, kind.caption, kind.texts), kind_(kind), store_(db, kind.table)
-{
-    QWidget* entry = frame("fraEntry", kind.entryCaption, grid({{kind.nameLabel, name_}}));
-    QWidget* existing = frame("fraExisting", kind.listCaption, column({list_}));
-    QWidget* actions =
-        actionBar(Qt::Vertical, {stretch(), new HelpImage{context.prompts, kind.help}}, kind.actionsCaption);
-    setContent(column({entry, grow(row({grow(existing), actions}))}), kind.twips.width(),
-               kind.twips.height());
-    setFrames(entry, existing);
+namespace {
 
-    name_->require(kind.nameMissing);
+QLabel* labelOf(const MasterField& field)
+{
+    QLabel* text = field.label.red ? required(field.label.text) : label(field.label.text);
+    text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return text;
+}
+
+} // namespace
+
+MasterWindow::MasterWindow(UiContext& context, MasterKind kind)
+    : EntryWindow(context, kind.window, kind.caption, kind.texts), list_(make<SearchList>(kind.list)),
+      kind_(std::move(kind)), store_(kind_.store(context))
+{
+    list_->showsFocusColour = kind_.listShowsFocus;
     list_->onChoose = [this] { showChosen(); };
+    for (const MasterField& described : describedFields())
+        fields_[described.control] = bindField(*this, db, described, list_);
 }
 
 void MasterWindow::Form_Load()
 {
+    arrange();
     OnLoad();
+    for (const auto& [name, bound] : fields_)
+        bound.refill();
     refillList();
+}
+
+std::vector<Piece> MasterWindow::arrangeLine(const std::vector<MasterField>& line)
+{
+    std::vector<Piece> boxes;
+    for (const MasterField& described : line) {
+        if (!boxes.empty() && !described.label.text.isEmpty())
+            boxes.emplace_back(labelOf(described));
+        boxes.push_back(grow(field(described.control).control->widget()));
+        if (const auto after = additions_.afterBox.find(described.control);
+            after != additions_.afterBox.end())
+            boxes.push_back(after->second);
+    }
+    Piece heading = labelOf(line.front());
+    if (const auto before = additions_.beforeLabel.find(line.front().control);
+        before != additions_.beforeLabel.end())
+        heading = row({before->second, grow(heading)});
+    return {heading, grow(row(boxes))};
+}
+
+void MasterWindow::arrange()
+{
+    const MasterFrames& frames = kind_.frames;
+    std::vector<std::vector<Piece>> lines;
+    for (const std::vector<MasterField>& line : kind_.fields)
+        lines.push_back(arrangeLine(line));
+    std::vector<Piece> inEntry = additions_.belowFields;
+    inEntry.insert(inEntry.begin(), grow(grid(lines)));
+    QWidget* entry = frame(frames.entry.name, frames.entry.caption, column(inEntry));
+
+    std::vector<Piece> inExisting = additions_.aboveList;
+    inExisting.push_back(grow(list_));
+    QWidget* existing = frame(frames.existing.name, frames.existing.caption, column(inExisting));
+    std::vector<Piece> listSide = additions_.belowList;
+    listSide.insert(listSide.begin(), grow(existing));
+
+    const bool onTop = kind_.arrangement == MasterKind::EntryOnTop;
+    std::vector<Piece> help{new HelpImage{context.prompts, kind_.help, kind_.helpOpening}};
+    if (onTop)
+        help.insert(help.begin(), stretch());
+    QWidget* actions = actionBar(onTop ? Qt::Vertical : Qt::Horizontal, help, frames.actions.caption);
+    actions->setObjectName(frames.actions.name);
+    if (onTop)
+        actions->setMinimumWidth(105);
+    else
+        existing->setMinimumWidth(220);
+
+    setContent(onTop ? column({entry, grow(row({grow(column(listSide)), actions}))})
+                     : column({grow(row({grow(entry), column(listSide)})), actions}),
+               kind_.twips.width(), kind_.twips.height());
+    setFrames(entry, existing);
+}
+
+void MasterWindow::startAdd()
+{
+    for (const auto& [name, bound] : fields_)
+        bound.propose();
+    startEdit();
+}
+
+bool MasterWindow::checkChoices()
+{
+    return std::ranges::all_of(describedFields(), [this](const MasterField& described) {
+        return field(described.control).checkChoice();
+    });
 }
 
 void MasterWindow::showChosen()
 {
     const Id key = *list_->chosenId();
-    showRecord(key, [&] { name_->setText(store_.load(key)[kind_.table.nameColumn].text()); });
+    showRecord(key, [&] {
+        const Record record = store_->load(key);
+        for (const MasterField& described : describedFields())
+            if (!described.column.empty())
+                field(described.control).show(record[described.column]);
+        showMore(record);
+    });
 }
 
 Id MasterWindow::save()
 {
-    return store_.save(shown(), {{kind_.table.nameColumn, name_->trimmed()}});
+    Columns columns = moreColumns();
+    for (const MasterField& described : describedFields())
+        if (!described.column.empty())
+            columns.emplace_back(described.column, field(described.control).value());
+    return store_->save(shown(), columns);
 }
 
 } // namespace zovrek
