@@ -43,8 +43,8 @@ void Program::showLogin()
 void Program::showMainWindow(UserKind user)
 {
     mainWindow_ = std::make_unique<MainWindow>(context_, user, end_);
-    // At its full size from the start, so that Setup is centred in what the user will see.
-    mainWindow_->resize(mainWindow_->screen()->availableSize());
+    // The window manager maximises it a moment later; Setup is centred in about the size that it will have.
+    mainWindow_->resize(mainWindow_->screen()->availableSize() - QSize{0, 30});
     mainWindow_->showMaximized();
     mainWindow_->activateWindow();
     mainWindow_->offerSetup();
