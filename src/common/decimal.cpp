@@ -3,7 +3,6 @@
 #include "common/error.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -66,11 +65,12 @@ Decimal Decimal::fromDouble(double value)
         if (static_cast<double>(steps) / quickSteps == value)
             return ofUnits(steps * (unitsPerOne / quickSteps));
     }
-    char buffer[64];
-    const int wholeDigits = value == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
-    const int decimals = std::clamp(significantDigits - wholeDigits, 0, scale);
-    const char* end = std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed, decimals).ptr;
-    return read(QString::fromLatin1(buffer, end - buffer)).significant();
+    const QString scientific = QString::number(value, 'e', significantDigits - 1);
+    const Units mantissa = read(scientific).units_;
+    const int exponent = scientific.section('e', 1).toInt();
+    if (exponent >= 0)
+        return ofUnits(mantissa * powerOfTen(exponent));
+    return ofUnits(mantissa / powerOfTen(std::min(-exponent, scale + 1)));
 }
 
 double Decimal::toDouble() const

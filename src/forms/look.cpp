@@ -1,7 +1,6 @@
 #include "forms/look.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QProxyStyle>
 #include <QWidget>
 
@@ -43,8 +42,6 @@ void SetSystemDateFormat()
 void applyLook()
 {
     SetSystemDateFormat();
-    // Qt remarks on every Hindi word for which it turns to the second font.
-    QLoggingCategory::setFilterRules("qt.text.font.db=false");
     QApplication::setStyle(new Style);
     QFont font{QStringList{"Noto Sans", "Noto Sans Devanagari"}};
     font.setPixelSize(13);

@@ -30,8 +30,12 @@ TEST(Decimals, EachRoundingTakesAHalfItsOwnWay)
     struct Case {
         Decimal number, up, even, away;
     };
-    for (const Case& each : {Case{2.5_d, 3, 2, 3}, {3.5_d, 4, 4, 4}, {-2.5_d, -2, -2, -3}, {-3.5_d, -3, -4, -4},
-                             {2.4999_d, 2, 2, 2}, {-2.5001_d, -3, -3, -3}}) {
+    for (const Case& each : {Case{2.5_d, 3, 2, 3},
+                             {3.5_d, 4, 4, 4},
+                             {-2.5_d, -2, -2, -3},
+                             {-3.5_d, -3, -4, -4},
+                             {2.4999_d, 2, 2, 2},
+                             {-2.5001_d, -3, -3, -3}}) {
         EXPECT_EQ(each.number.rounded(0, Rounding::HalfUp), each.up);
         EXPECT_EQ(each.number.rounded(0, Rounding::HalfEven), each.even);
         EXPECT_EQ(each.number.rounded(0, Rounding::HalfAwayFromZero), each.away);
@@ -42,16 +46,24 @@ TEST(Decimals, EachRoundingTakesAHalfItsOwnWay)
 
 TEST(Decimals, ATextCountsAsFarAsItIsANumber)
 {
-    for (const auto& [text, number] : {std::pair{"12.50", "12.5"}, {" 7 5", "75"}, {"1:30", "1"}, {"1.2.3", "1.2"},
-                                       {"12/5", "12"}, {"007", "7"}, {"", "0"}, {"abc", "0"}, {"-.5", "-0.5"},
-                                       {"5-3", "5"}, {"100", "100"}})
+    for (const auto& [text, number] : {std::pair{"12.50", "12.5"},
+                                       {" 7 5", "75"},
+                                       {"1:30", "1"},
+                                       {"1.2.3", "1.2"},
+                                       {"12/5", "12"},
+                                       {"007", "7"},
+                                       {"", "0"},
+                                       {"abc", "0"},
+                                       {"-.5", "-0.5"},
+                                       {"5-3", "5"},
+                                       {"100", "100"}})
         EXPECT_EQ(Decimal::read(QString(text)).text(), number) << text;
 }
 
 TEST(Decimals, FifteenDigitsSurviveTheDatabasesDoubles)
 {
-    for (const Decimal number : {0_d, 3.3_d, -74713.6125_d, 0.333333333333333_d, 999999999999.999_d, 0.000001234_d,
-                                 123456789012345_d, 99999999999.9999_d})
+    for (const Decimal number : {0_d, 3.3_d, -74713.6125_d, 0.333333333333333_d, 999999999999.999_d,
+                                 0.000001234_d, 123456789012345_d, 99999999999.9999_d})
         EXPECT_EQ(Decimal::fromDouble(number.toDouble()), number);
     EXPECT_EQ(Decimal::fromDouble(2.2 + 1.1), 3.3_d);
 }

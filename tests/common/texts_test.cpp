@@ -21,7 +21,8 @@ TEST(Words, AmountsAreSpeltAsTheyAreStored)
         {12.001_d, "Rs. Twelve and Zero paise only"},
         {-12.5_d, "Rs. Twelve and Fifty paise only"},
         {100'00'00'000, "Rs. One Hundred Crore only"},
-        {123'45'67'890, "Rs. One Hundred Twenty Three Crore Forty Five Lakh Sixty Seven Thousand Eight Hundred Ninety only"},
+        {123'45'67'890,
+         "Rs. One Hundred Twenty Three Crore Forty Five Lakh Sixty Seven Thousand Eight Hundred Ninety only"},
     };
     for (const auto& [amount, words] : cases)
         EXPECT_EQ(AmountInWords(amount), words);
@@ -31,7 +32,8 @@ TEST(Words, AmountsAreSpeltAsTheyAreStored)
 
 TEST(Dates, AreReadDayFirst)
 {
-    for (const char* text : {"31/Jan/2011", "31-jan-11", " 31 / January / 2011", "31.1.2011", "310111", "31012011"})
+    for (const char* text :
+         {"31/Jan/2011", "31-jan-11", " 31 / January / 2011", "31.1.2011", "310111", "31012011"})
         EXPECT_EQ(readDate(text), QDate(2011, 1, 31)) << text;
     for (const char* text : {"", "31/1", "30/Feb/2011", "1/13/2011", "1/1/201", "2011-01-31", "soon"})
         EXPECT_FALSE(readDate(text).isValid()) << text;

@@ -15,7 +15,8 @@ TEST_F(Databases, FractionsComeBackAsTheyWentInAndSumExactly)
         addDeposit(number, 1, context.today(), {{.weight = 0.1_d}});
     EXPECT_THAT(select({"SELECT RECIEPT_NO FROM GOODS_DEPOSIT WHERE RECIEPT_NO >= ?", 1.1_d + 1.1_d}),
                 ElementsAre("2.2", "58"));
-    EXPECT_TRUE(db.exists("SELECT 1 FROM (SELECT DSUM(TOTALWEIGHT) AS W FROM GOODS_DEPOSIT_DETAIL) WHERE W = ?", 0.3_d));
+    EXPECT_TRUE(db.exists(
+        "SELECT 1 FROM (SELECT DSUM(TOTALWEIGHT) AS W FROM GOODS_DEPOSIT_DETAIL) WHERE W = ?", 0.3_d));
 }
 
 TEST_F(Databases, ATransactionThatIsNotCommittedLeavesNothing)
@@ -51,8 +52,9 @@ TEST_F(Databases, WhatIsStillNamedCannotBeDeletedAndLinesGoWithTheirHeader)
     addMasters();
     addDeposit(1, 1, context.today(), {{.bags = 10}});
     addDelivery(1, 1, context.today(), {{.bags = 4}});
-    for (const std::string table : {"VILLAGE_MASTER", "UNIT_MASTER", "ITEM_MASTER", "GRADE_MASTER", "STACK_MASTER",
-                                    "GODOWN_MASTER", "PARTY_MASTER", "GOODS_DEPOSIT", "GROUP_MASTER"})
+    for (const std::string table :
+         {"VILLAGE_MASTER", "UNIT_MASTER", "ITEM_MASTER", "GRADE_MASTER", "STACK_MASTER", "GODOWN_MASTER",
+          "PARTY_MASTER", "GOODS_DEPOSIT", "GROUP_MASTER"})
         EXPECT_THROW(db.run("DELETE FROM " + table), InUse) << table;
     db.run("DELETE FROM GOODS_EXIT");
     db.run("DELETE FROM GOODS_DEPOSIT");

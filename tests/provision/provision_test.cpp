@@ -39,7 +39,8 @@ TEST_F(Provisioning, WritesAnEncryptedDatabaseOnceAndKeepsItsPasswordPrivate)
     EXPECT_FALSE(file.startsWith("SQLite") || file.contains("MY WAREHOUSE"));
     EXPECT_TRUE(QFileInfo(folders.backups).isDir());
     EXPECT_FALSE(QFile::permissions(folders.passwordFile()) & (QFile::ReadGroup | QFile::ReadOther));
-    EXPECT_FALSE(readFile(QCoreApplication::applicationDirPath() + "/zovrek").contains(deliveredPassword().toUtf8()));
+    EXPECT_FALSE(
+        readFile(QCoreApplication::applicationDirPath() + "/zovrek").contains(deliveredPassword().toUtf8()));
 
     EXPECT_EQ(run(), 1);
     EXPECT_EQ(run({"--if-missing"}), 0);

@@ -78,7 +78,8 @@ TEST_F(Shell, TheTraysMarksShowTheRealState)
 
 TEST_F(Shell, SetupKeepsUntouchedPasswordsAndStoresTheLetterHead)
 {
-    db.run("UPDATE ZOVREK_SETUP SET PASSWORD1 = ?, PASSWORD2 = ?", storedPassword("boss"), storedPassword("old"));
+    db.run("UPDATE ZOVREK_SETUP SET PASSWORD1 = ?, PASSWORD2 = ?", storedPassword("boss"),
+           storedPassword("old"));
     QImage{40, 10, QImage::Format_RGB32}.save(scratch("head.bmp"));
     writePrivateFile(scratch("text.bmp"), "no picture");
     open("frmSetup");
@@ -113,7 +114,8 @@ TEST_F(Shell, RecoveryBringsTheBackupBackAndClosesTheOtherWindows)
     click("cmdRecovery");
     prompts.pickFile(backupPath());
     click("cmdRecovery");
-    EXPECT_THAT(prompts.texts(), ElementsAre("Backup Successfully Completed", "Recovery Successfully Completed"));
+    EXPECT_THAT(prompts.texts(),
+                ElementsAre("Backup Successfully Completed", "Recovery Successfully Completed"));
     EXPECT_EQ(count("CITY_MASTER"), 0);
     EXPECT_FALSE(isOpen("frmCityMaster"));
 }
@@ -181,7 +183,8 @@ TEST_F(Shell, TheReceiptSearchListsOneKindAndNarrowsAsTheClerkTypes)
     EXPECT_EQ(search("New", "1{Enter}{Down}{Down}{Enter}").SelectedRecieptNo, 1);
     EXPECT_EQ(search("New", "shy{Enter}{Down}{Alt+O}").SelectedRecieptNo, 2);
     EXPECT_EQ(search("Old", "{Enter}{Down}{Enter}").SelectedRecieptNo, 1.1_d);
-    for (const char* keys : {"%{Enter}{Down}{Enter}", "{Enter}{Enter}", "{Enter}{Down}{Esc}", "{Enter}{Down}"})
+    for (const char* keys :
+         {"%{Enter}{Down}{Enter}", "{Enter}{Enter}", "{Enter}{Down}{Esc}", "{Enter}{Down}"})
         EXPECT_EQ(search("New", keys).SelectedAllTransection, 0) << keys;
 }
 

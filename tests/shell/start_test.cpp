@@ -82,9 +82,12 @@ TEST_F(Starting, EachKindSeesOnlyItsOwnMenusAndButtons)
 {
     db.run("UPDATE ZOVREK_SETUP SET PASSWORD2 = '', PASSWORD3 = '', PASSWORD4 = ''");
     const std::array<const char*, 4> kinds[]{
-        {"dep", "Transaction &Masters &Reports &Utilities E&xit", "Deposit Items Party Reports Calculator Book Net About Close", "{Ctrl+D}"},
-        {"del", "Transaction &Masters &Reports &Utilities E&xit", "Delivery Calculator Book Net About Close", "{Ctrl+G}{Ctrl+T}"},
-        {"g", "&Reports &Utilities E&xit", "Calculator Book Net About Close", "{Ctrl+G}{Ctrl+D}{Ctrl+L}{Ctrl+P}{Ctrl+B}"}};
+        {"dep", "Transaction &Masters &Reports &Utilities E&xit",
+         "Deposit Items Party Reports Calculator Book Net About Close", "{Ctrl+D}"},
+        {"del", "Transaction &Masters &Reports &Utilities E&xit", "Delivery Calculator Book Net About Close",
+         "{Ctrl+G}{Ctrl+T}"},
+        {"g", "&Reports &Utilities E&xit", "Calculator Book Net About Close",
+         "{Ctrl+G}{Ctrl+D}{Ctrl+L}{Ctrl+P}{Ctrl+B}"}};
     for (const auto& [keys, menus, buttons, deniedKeys] : kinds) {
         ASSERT_TRUE(logIn(keys, ""));
         EXPECT_EQ(visible(program->mainWindow()->menuBar()), menus);
@@ -106,8 +109,10 @@ TEST_F(Starting, ADatabaseThatCannotBeOpenedGivesOneMessageAndIsLeftAlone)
     db.close();
     const QString path = platform.folders().database();
     const QByteArray sound = readFile(path);
-    for (const auto& [content, password] : {std::pair{sound, "another key"}, {QByteArray(8192, 'x'), "test key"},
-                                            {QByteArray(""), "test key"}, {sound.left(5000), "test key"}}) {
+    for (const auto& [content, password] : {std::pair{sound, "another key"},
+                                            {QByteArray(8192, 'x'), "test key"},
+                                            {QByteArray(""), "test key"},
+                                            {sound.left(5000), "test key"}}) {
         writePrivateFile(path, content);
         platform.password = password;
         EXPECT_EQ(start(), Program::Start::Failed);

@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-        if (!text.startsWith("This plugin does not support"))
+        if (!text.startsWith("This plugin does not support") && !text.contains("OpenType support missing"))
             std::cerr << text.toStdString() << '\n';
     });
 
