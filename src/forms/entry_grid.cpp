@@ -227,7 +227,12 @@ void EntryGrid::showCursor(bool shown)
 void EntryGrid::gotFocus()
 {
     showCursor(true);
-    const QModelIndex cursor = currentIndex().isValid() ? currentIndex() : moveCursor(MoveNext, {});
+    const auto first = std::ranges::find_if(model_->columns, [](const GridColumn& column) {
+        return !column.fixed && column.kind != GridColumn::Hidden;
+    });
+    const QModelIndex cursor = currentIndex().isValid()
+                                   ? currentIndex()
+                                   : model_->index(0, static_cast<int>(first - model_->columns.begin()));
     selectionModel()->setCurrentIndex(cursor, QItemSelectionModel::ClearAndSelect);
 }
 
