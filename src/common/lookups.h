@@ -29,6 +29,8 @@ inline const NamedTable units{"UNIT_MASTER", "UNIT_ID", "UNIT_NAME"};
 inline const NamedTable items{"ITEM_MASTER", "ITEM_ID", "ITEM_NAME"};
 inline const NamedTable grades{"GRADE_MASTER", "GRADE_ID", "GRADE_NAME"};
 inline const NamedTable godowns{"GODOWN_MASTER", "GODOWN_ID", "GODOWN_NAME"};
+inline const NamedTable medicines{"MEDICINE_MASTER", "MEDICINE_ID", "MEDICINE_NAME"};
+inline const NamedTable suppliers{"VENDOR_MASTER", "VENDOR_ID", "VENDOR_NAME"};
 inline const NamedTable accountGroups{"GROUP_MASTER", "GROUP_ID", "GROUP_NAME"};
 inline const NamedTable ledgers{"LEDGER_MASTER", "LEDGER_ID", "LEDGER_NAME"};
 

@@ -78,7 +78,7 @@ void BankStore::complete(Id key, const Row& saved)
 }
 
 SupplierStore::SupplierStore(Context& context)
-    : MasterStore(context.db, {"VENDOR_MASTER", "VENDOR_ID", "VENDOR_NAME"}), journal_(context)
+    : MasterStore(context.db, lookups::suppliers), journal_(context)
 {
 }
 

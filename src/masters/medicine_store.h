@@ -8,10 +8,7 @@ namespace zovrek {
 // A medicine keeps its unit's name beside the unit's key, for the printed documents.
 class MedicineStore : public MasterStore {
 public:
-    explicit MedicineStore(Context& context)
-        : MasterStore(context.db, {"MEDICINE_MASTER", "MEDICINE_ID", "MEDICINE_NAME"})
-    {
-    }
+    explicit MedicineStore(Context& context) : MasterStore(context.db, lookups::medicines) {}
 
 private:
     void complete(Id key, const Row& saved) override

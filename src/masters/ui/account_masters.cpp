@@ -26,7 +26,7 @@ MasterKind accountMaster(const QString& record, const NamedTable& table, StoreMa
                                    .checkedAtSave = true},
                          Message{"Please Select Under " + record, title, Icon::Exclamation}}}},
             .texts = {.deleteQuestion = deleteQuestion(record), .deleteError = {"Error Prompt"}},
-            .help = masterHelp({"Use this option to create your Account " + record + "s..."})};
+            .help = quickHelp({"Use this option to create your Account " + record + "s..."})};
 }
 
 class GroupMaster : public MasterWindow {

@@ -2,6 +2,7 @@
 
 #include "forms/entry_window.h"
 #include "forms/pictures.h"
+#include "forms/quick_help.h"
 #include "masters/master_store.h"
 #include "masters/ui/master_field.h"
 
@@ -59,9 +60,6 @@ QString deleteQuestion(const QString& record);
 // For the masters that log their errors and name the number in the title.
 EntryTexts loggedTexts(const QString& record);
 
-// The paragraphs of a window's quick help, followed by what the buttons do.
-enum class NewButtonHint { Without, With };
-QString masterHelp(const QStringList& paragraphs, NewButtonHint hint = NewButtonHint::With);
 QString redFieldsHint();
 
 } // namespace zovrek

@@ -24,9 +24,9 @@ MasterKind placeMaster(const QString& place, const QString& places, const NamedT
             .fields = {{{QString(place + " Name :"), "txt" + place + "Name", table.nameColumn,
                          TextField{properName}, pleaseEnter(place + " Name", place + " Master")}}},
             .texts = loggedTexts(place),
-            .help = masterHelp({"Use this option to manage the list of all " + places +
-                                ", your Parties/farmers come from..."},
-                               NewButtonHint::Without)};
+            .help = quickHelp({"Use this option to manage the list of all " + places +
+                               ", your Parties/farmers come from..."},
+                              NewButtonHint::Without)};
 }
 
 MasterKind unitMaster()
@@ -39,7 +39,7 @@ MasterKind unitMaster()
             .list = "cboUNITName",
             .fields = {{{"Unit Name :", "txtUNITName", "UNIT_NAME", capitals, pleaseEnter("UNIT Name")}}},
             .texts = {deleteQuestion("UNIT")},
-            .help = masterHelp({"Use this option to manage the Units of Warehouse Commodities..."})};
+            .help = quickHelp({"Use this option to manage the Units of Warehouse Commodities..."})};
 }
 
 MasterKind gradeMaster()
@@ -52,7 +52,7 @@ MasterKind gradeMaster()
             .list = "cboGradeName",
             .fields = {{{"Name :", "txtGradeName", "GRADE_NAME", capitals, pleaseEnter("GRADE Name")}}},
             .texts = {deleteQuestion("GRADE")},
-            .help = masterHelp({"Use this option to manage the Gradings of Warehouse Commodities..."})};
+            .help = quickHelp({"Use this option to manage the Gradings of Warehouse Commodities..."})};
 }
 
 MasterKind godownMaster()
@@ -65,7 +65,7 @@ MasterKind godownMaster()
             .list = "cboGodownName",
             .fields = {{{"Name :", "txtGodownName", "GODOWN_NAME", capitals, pleaseEnter("Godown Name")}}},
             .texts = {deleteQuestion("GODOWN")},
-            .help = masterHelp({"Use this option to manage the list of Godowns in your Warehouse..."})};
+            .help = quickHelp({"Use this option to manage the list of Godowns in your Warehouse..."})};
 }
 
 MasterKind stackMaster()
@@ -81,7 +81,7 @@ MasterKind stackMaster()
                          ListField{.source = lookups::godowns, .proposesFirst = true}}}},
             .texts = {deleteQuestion("Stack")},
             .help =
-                masterHelp({"Use this option to manage the list of Stacks in Godowns of your Warehouse..."})};
+                quickHelp({"Use this option to manage the list of Stacks in Godowns of your Warehouse..."})};
 }
 
 MasterKind itemMaster()
@@ -98,7 +98,7 @@ MasterKind itemMaster()
                         {"Rent :", "txtRent", "IR1", NumberField{}}}},
             .texts = {deleteQuestion("Item")},
             .help =
-                masterHelp({"Use this option to manage the list of Ware House Items...", redFieldsHint()})};
+                quickHelp({"Use this option to manage the list of Ware House Items...", redFieldsHint()})};
 }
 
 MasterKind medicineMaster()
@@ -113,7 +113,7 @@ MasterKind medicineMaster()
                        {{"Unit :", "cboUnit", "UNIT_ID", unitBox}},
                        {{"Rate :", "txtRate", "MEDICINE_RATE", NumberField{}}}},
             .texts = {deleteQuestion("Item")},
-            .help = masterHelp({"Use this option to manage the list of Medicine..."})};
+            .help = quickHelp({"Use this option to manage the list of Medicine..."})};
 }
 
 MasterKind bankMaster()
@@ -138,10 +138,10 @@ MasterKind bankMaster()
             .texts = {.deleteQuestion = deleteQuestion("Bank"),
                       .saveError = {"Error Prompt=", true},
                       .log = LogFile::General},
-            .help = masterHelp({"Use this option to manage the list of Banks...",
-                                "These banks are not related to your accounts..." + padding +
-                                    "\nThese banks will be used only to lean mark WHRs..." + padding},
-                               NewButtonHint::Without),
+            .help = quickHelp({"Use this option to manage the list of Banks...",
+                               "These banks are not related to your accounts..." + padding +
+                                   "\nThese banks will be used only to lean mark WHRs..." + padding},
+                              NewButtonHint::Without),
             .helpOpening = HelpImage::SingleClick};
 }
 

@@ -54,10 +54,9 @@ MasterKind partyMaster()
                         {"", "txtInt3", "INT3", interest}},
                        {{"Remark :", "txtRemark", "REMARK", TextField{.onLeave = nullptr}}}},
             .texts = loggedTexts("Party"),
-            .help =
-                masterHelp({"Use this option to manage the list of your WHR Parties/farmers...",
-                            redFieldsHint(), "Party Code is auto generated but can be changed mannualy",
-                            "If you do not want to transect with party then make his Status='Inactive'"})};
+            .help = quickHelp({"Use this option to manage the list of your WHR Parties/farmers...",
+                               redFieldsHint(), "Party Code is auto generated but can be changed mannualy",
+                               "If you do not want to transect with party then make his Status='Inactive'"})};
 }
 
 class PartyMaster : public MasterWindow {

@@ -35,7 +35,7 @@ MasterKind supplierMaster()
         .texts = {.deleteQuestion = deleteQuestion("Supplier"),
                   .saveError = {"Error Prompt= ", true},
                   .log = LogFile::Catch},
-        .help = masterHelp({"Use this option to manage the list of Suppliers..."}, NewButtonHint::Without)};
+        .help = quickHelp({"Use this option to manage the list of Suppliers..."}, NewButtonHint::Without)};
 }
 
 class SupplierMaster : public MasterWindow {
