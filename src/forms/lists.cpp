@@ -50,6 +50,8 @@ public:
 namespace {
 
 constexpr int pageStep = 10;
+constexpr int sideListHeight = 260;
+constexpr int typingPauseMs = 1000;
 
 // A table of one column stands in for QListView, which lays out every row of a long list before it shows one.
 void prepareList(QTableView* view, QAbstractItemModel* model)
@@ -475,7 +477,10 @@ void LookupBox::gotFocus()
     if (!side_)
         return;
     side_->FillList(entries());
-    floatOver(side_, sidePlace_, sidePlace_->rect());
+    if (sidePlace_)
+        floatOver(side_, sidePlace_, sidePlace_->rect());
+    else
+        floatOver(side_, this, {0, height(), width(), sideListHeight});
     side_->chooseIndex(index_);
 }
 
@@ -496,7 +501,15 @@ public:
     {
         beginResetModel();
         rows = std::move(fresh);
+        ticked.clear();
         endResetModel();
+    }
+
+    void toggle(int row)
+    {
+        if (ticked.erase(row) == 0)
+            ticked.insert(row);
+        Q_EMIT dataChanged(index(row, 0), index(row, 0));
     }
 
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows.size(); }
@@ -505,6 +518,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         const Column& column = columns[index.column()];
+        if (role == Qt::CheckStateRole && ticks && index.column() == 0)
+            return ticked.contains(index.row()) ? Qt::Checked : Qt::Unchecked;
         if (role != Qt::DisplayRole)
             return headerData(index.column(), Qt::Horizontal, role);
         const Field field = rows[index.row()][column.field];
@@ -523,6 +538,8 @@ public:
 
     std::vector<Column> columns;
     Rows rows;
+    bool ticks = false;
+    std::set<int> ticked;
 };
 
 RowList::RowList(std::vector<Column> columns) : model_(new Model{std::move(columns), this})
@@ -568,6 +585,46 @@ void RowList::currentChanged(const QModelIndex& current, const QModelIndex& prev
 void RowList::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+}
+
+TickRowList::TickRowList(std::vector<Column> columns) : RowList(std::move(columns))
+{
+    model_->ticks = true;
+    connect(this, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { model_->toggle(index.row()); });
+}
+
+std::vector<Id> TickRowList::ticked(std::string_view idField) const
+{
+    std::vector<Id> ids;
+    for (const int row : model_->ticked)
+        ids.push_back(rows()[row][idField].integer());
+    return ids;
+}
+
+void TickRowList::keyboardSearch(const QString& key)
+{
+    typed_ = sinceTyped_.isValid() && !sinceTyped_.hasExpired(typingPauseMs) ? typed_ + key : key;
+    sinceTyped_.start();
+    const int column = rows().findColumn(model_->columns.front().field);
+    int match = -1;
+    for (int row = 0; row < rows().size(); ++row) {
+        const QString text = rows()[row][column].text();
+        if (text.startsWith(typed_, Qt::CaseInsensitive) && (match < 0 || text.size() == typed_.size()))
+            match = row;
+    }
+    if (match >= 0)
+        highlightRow(this, match);
+}
+
+Control::KeyUse TickRowList::previewKey(QKeyEvent& event)
+{
+    if (event.key() != Qt::Key_Space)
+        return KeyUse::ForHooks;
+    sinceTyped_.invalidate();
+    if (currentIndex().isValid())
+        model_->toggle(currentIndex().row());
+    return KeyUse::Used;
 }
 
 } // namespace zovrek

@@ -7,6 +7,7 @@
 #include "forms/control.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -167,6 +168,8 @@ public:
     // Makes this a type-ahead box. While it has the focus the side list is shown over `place`, holds the same
     // entries and follows the typing; Enter takes the side list's entry and moves on.
     void setSideList(ListBox* side, QWidget* place);
+    // The same, with the side list just below the box.
+    void setSideList(ListBox* side) { setSideList(side, nullptr); }
 
     QString text() const override { return QLineEdit::text(); }
     QString trimmed() const { return trimBlanks(text()); }
@@ -214,9 +217,27 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
 
-private:
     class Model;
     Model* model_;
+};
+
+// A RowList whose rows are ticked, with the space bar or the mouse. Typing goes to the row whose first value
+// is, or else begins with, what was typed.
+class TickRowList : public RowList {
+public:
+    explicit TickRowList(std::vector<Column> columns);
+
+    // That field of each ticked row, in the list's order.
+    std::vector<Id> ticked(std::string_view idField) const;
+
+    void keyboardSearch(const QString& key) override;
+
+protected:
+    KeyUse previewKey(QKeyEvent& event) override;
+
+private:
+    QString typed_;
+    QElapsedTimer sinceTyped_;
 };
 
 // The look that all lists and grids share: compact rows, one selection, no editing of Qt's own.

@@ -56,6 +56,14 @@ struct BarOption {
     bool chosen = false; // on opening; by default each group's first
 };
 
+// Stands for all entries of a list. While ticked it counts as a chosen option, and the list is disabled.
+struct BarCheck {
+    QString name;
+    QString caption;
+    bool ticked = false;  // on opening
+    QString list;
+};
+
 struct BarList {
     enum Style { DropDown, Typed, Ticked };
 
@@ -97,7 +105,7 @@ struct BarButton {
     QString opens;
 };
 
-using BarItem = std::variant<BarOption, BarList, BarPeriod, BarText, BarButton>;
+using BarItem = std::variant<BarOption, BarCheck, BarList, BarPeriod, BarText, BarButton>;
 
 // The entries of a list that depends on nothing else; the query selects the id, then the text.
 inline auto entriesOf(std::string sql)

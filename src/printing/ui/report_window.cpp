@@ -48,6 +48,17 @@ std::vector<Piece> ReportWindow::makeItem(const BarOption& option)
     return {control};
 }
 
+std::vector<Piece> ReportWindow::makeItem(const BarCheck& check)
+{
+    auto* box = make<CheckBox>(check.name, check.caption);
+    box->setChecked(check.ticked);
+    // Or the list that it does away with would have to be chosen from first.
+    box->causesValidation = false;
+    connect(box, &QCheckBox::toggled, this, [this, &check] { attempt([&] { changed(check.name); }); });
+    checks_.emplace_back(&check, box);
+    return {box};
+}
+
 std::vector<Piece> ReportWindow::makeItem(const BarList& list)
 {
     ListControl* control = nullptr;
@@ -120,6 +131,9 @@ ReportChoice ReportWindow::choice() const
     for (const Option* option : options_)
         if (option->isChecked())
             choice.options.insert(option->objectName());
+    for (const auto& [check, box] : checks_)
+        if (box->isChecked())
+            choice.options.insert(check->name);
     for (const auto& [list, control] : lists_) {
         if (list->style == BarList::Ticked)
             choice.ticked[list->name] = static_cast<TickList*>(control)->ticked();
@@ -138,6 +152,9 @@ void ReportWindow::changed(const QString& control)
         widget->setEnabled(options.isEmpty() || std::ranges::any_of(options, [&](const QString& option) {
                                return now.has(option);
                            }));
+    for (const auto& [check, box] : checks_)
+        if (box->isChecked())
+            findChild<QWidget*>(check->list)->setEnabled(false);
     for (const auto& [list, listControl] : lists_)
         if (list->refilledBy.contains(control))
             listControl->FillList(list->entries(db, now));

@@ -19,6 +19,7 @@ private:
     void Form_Load() override;
 
     std::vector<Piece> makeItem(const BarOption& option);
+    std::vector<Piece> makeItem(const BarCheck& check);
     std::vector<Piece> makeItem(const BarList& list);
     std::vector<Piece> makeItem(const BarPeriod& period);
     std::vector<Piece> makeItem(const BarText& text);
@@ -32,6 +33,7 @@ private:
     clsFirm firm_;
     std::map<int, QButtonGroup*> optionGroups_;
     std::vector<Option*> options_;
+    std::vector<std::pair<const BarCheck*, CheckBox*>> checks_;
     std::vector<std::pair<const BarList*, ListControl*>> lists_;
     std::vector<TextBox*> texts_;
     std::vector<std::pair<QWidget*, QStringList>> enabledBy_;
