@@ -60,7 +60,7 @@ struct BarOption {
 struct BarCheck {
     QString name;
     QString caption;
-    bool ticked = false;  // on opening
+    bool ticked = false; // on opening
     QString list;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/ui/work_windows.h"
 
+#include "finance/ui/finance_windows.h"
 #include "masters/ui/master_windows.h"
 #include "shell/ui/about_window.h"
 #include "shell/ui/backup_window.h"
@@ -14,6 +15,7 @@ void addWorkWindows(Windows& windows)
     windows.add<AboutWindow>("frmAbout");
 
     addMasterWindows(windows);
+    addFinanceWindows(windows);
 }
 
 } // namespace zovrek
