@@ -67,6 +67,8 @@ TEST_F(MasterWindows, ARecordInUseIsNotDeleted)
 {
     addMasters();
     addDeposit(1, 1, {2010, 5, 1}, {{.bags = 10, .weight = 5, .rate = 1000}});
+    db.runScript("INSERT INTO MEDICINE_MASTER (MEDICINE_ID, MEDICINE_NAME) VALUES (1, 'NEEM OIL');"
+                 "INSERT INTO STN_DETAIL (MEDICINE_ID) VALUES (1)");
     const struct {
         QString window, list, entry, record, title;
     } used[] = {
@@ -75,6 +77,7 @@ TEST_F(MasterWindows, ARecordInUseIsNotDeleted)
         {"frmGodownMaster", "cboGodownName", "G1", "GODOWN", "SYS Error 1003"},
         {"frmStackMaster", "cboStackName", "S1", "Stack", "SYS Error 1003"},
         {"frmItemMaster", "cboItemName", "WHEAT", "Item", "SYS Error 1003"},
+        {"frmMedicineMaster", "cboItemName", "NEEM OIL", "Item", "SYS Error 1003"},
         {"frmLedgerMaster", "cboLedger", "MEDICINE PURCHASE", "Ledger", "Error Prompt"},
         {"frmPartyMaster", "cboParty", "RAM LAL", "Party", "Error Prompt=19"},
     };

@@ -13,7 +13,7 @@ MasterKind accountMaster(const QString& record, const NamedTable& table, StoreMa
     const QString title = record + " Master";
     return {.window = "frm" + record + "Master",
             .caption = title + "...",
-            .twips = {10200, 6600},
+            .twips = {11100, 7200},
             .store = std::move(store),
             .arrangement = MasterKind::EntryAtLeft,
             .list = "cbo" + record,

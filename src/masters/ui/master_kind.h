@@ -28,6 +28,7 @@ struct MasterFrames {
     Frame entry{"fraEntry", "Entry"};
     Frame existing{"fraExisting", "Existing Entries"};
     Frame actions{"fraToolbar", "Toolbar"};
+    QColor existingGround;
 };
 
 MasterFrames framesCaptioned(const QString& entry, const QString& existing);

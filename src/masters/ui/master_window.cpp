@@ -43,11 +43,18 @@ std::vector<Piece> MasterWindow::arrangeLine(const std::vector<MasterField>& lin
             after != additions_.afterBox.end())
             boxes.push_back(after->second);
     }
-    Piece heading = labelOf(line.front());
+    QLabel* first = labelOf(line.front());
+    // Beside a box of several lines, the label stands at the first of them.
+    if (const QWidget* tall = field(line.front().control).control->widget();
+        dynamic_cast<const MemoBox*>(tall) || dynamic_cast<const SearchList*>(tall)) {
+        first->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        first->setContentsMargins(0, 3, 0, 0);
+    }
+    std::vector<Piece> heading{grow(first)};
     if (const auto before = additions_.beforeLabel.find(line.front().control);
         before != additions_.beforeLabel.end())
-        heading = row({before->second, grow(heading)});
-    return {heading, grow(row(boxes))};
+        heading.insert(heading.begin(), before->second);
+    return {row(heading), grow(row(boxes))};
 }
 
 void MasterWindow::arrange()
@@ -63,6 +70,8 @@ void MasterWindow::arrange()
     std::vector<Piece> inExisting = additions_.aboveList;
     inExisting.push_back(grow(list_));
     QWidget* existing = frame(frames.existing.name, frames.existing.caption, column(inExisting));
+    if (frames.existingGround.isValid())
+        setBackground(existing, frames.existingGround);
     std::vector<Piece> listSide = additions_.belowList;
     listSide.insert(listSide.begin(), grow(existing));
 
@@ -75,7 +84,7 @@ void MasterWindow::arrange()
     if (onTop)
         actions->setMinimumWidth(105);
     else
-        existing->setMinimumWidth(220);
+        existing->setMinimumWidth(280);
 
     setContent(onTop ? column({entry, grow(row({grow(column(listSide)), actions}))})
                      : column({grow(row({grow(entry), column(listSide)})), actions}),

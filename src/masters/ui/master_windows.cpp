@@ -19,6 +19,7 @@ MasterKind placeMaster(const QString& place, const QString& places, const NamedT
             .caption = place + " Master...",
             .twips = {5790, 4710},
             .store = storeOf(table),
+            .frames = {.existingGround = {180, 180, 180}},
             .list = "cbo" + place,
             .listShowsFocus = false,
             .fields = {{{QString(place + " Name :"), "txt" + place + "Name", table.nameColumn,
@@ -121,7 +122,7 @@ MasterKind bankMaster()
     const QString padding(27, ' ');
     return {.window = "frmBankMaster",
             .caption = "Bank Master...",
-            .twips = {9300, 4470},
+            .twips = {10200, 4470},
             .store = storeOf<BankStore>(),
             .arrangement = MasterKind::EntryAtLeft,
             .frames = {{"fraEntry", "Bank Entry..."},

@@ -27,7 +27,7 @@ MasterKind partyMaster()
     const NumberField interest{.onLeave = nullptr};
     return {.window = "frmPartyMaster",
             .caption = "Details of Party...",
-            .twips = {11100, 6870},
+            .twips = {12300, 6870},
             .store = storeOf<PartyStore>(),
             .arrangement = MasterKind::EntryAtLeft,
             .frames = framesCaptioned("Details...", "Search Name..."),
@@ -77,6 +77,13 @@ public:
     }
 
 private:
+    void Form_Load() override
+    {
+        MasterWindow::Form_Load();
+        for (QLabel* text : findChildren<QLabel*>())
+            setBold(text);
+    }
+
     void Form_Activate() override
     {
         for (const QString& place : OpenedPlaceMaster.isEmpty() ? places : QStringList{OpenedPlaceMaster})

@@ -16,7 +16,7 @@ MasterKind supplierMaster()
     return {
         .window = "frmSupplierMaster",
         .caption = "Supplier Master...",
-        .twips = {10200, 6390},
+        .twips = {11100, 6390},
         .store = storeOf<SupplierStore>(),
         .arrangement = MasterKind::EntryAtLeft,
         .frames = framesCaptioned("General Details...", "Search..."),
