@@ -1,5 +1,6 @@
 #include "shell/ui/work_windows.h"
 
+#include "delivery/ui/delivery_windows.h"
 #include "finance/ui/finance_windows.h"
 #include "masters/ui/master_windows.h"
 #include "shell/ui/about_window.h"
@@ -16,6 +17,7 @@ void addWorkWindows(Windows& windows)
 
     addMasterWindows(windows);
     addFinanceWindows(windows);
+    addDeliveryWindows(windows);
 }
 
 } // namespace zovrek

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "common/dates.h"
+#include "common/decimal.h"
+#include "common/list_entry.h"
+
+#include <optional>
+
+namespace zovrek {
+
+struct BagsAndWeight {
+    Decimal bags;
+    Decimal weight;
+};
+
+struct DeliveryLine {
+    // These four tie it to a line of the WHR.
+    ListEntry item;
+    ListEntry grade;
+    ListEntry stack;
+    Decimal rate;
+
+    BagsAndWeight delivered;
+    Period stored;
+    Decimal rentRate;
+    Decimal discount;
+    // After the discount. A line without it gets it when it is saved.
+    std::optional<Decimal> rent;
+    QString remark;
+    QString block;
+    std::optional<Decimal> moisture;
+
+    // What was in store when the line was proposed. It is never stored.
+    std::optional<BagsAndWeight> left;
+
+    Decimal valueOf(BagsAndWeight goods) const { return rate * goods.weight; }
+};
+
+struct Delivery {
+    // They are kept as typed and enter no total.
+    struct Charges {
+        Decimal labour;
+        Decimal cartage;
+        Decimal freight;
+        Decimal sundry;
+        Decimal advance;
+    };
+
+    Decimal number;
+    QDate date;
+    Decimal whr;
+    ListEntry party;
+    QString depositor;
+    QString handoverTo;
+    QString remark;
+    Charges charges;
+    std::vector<DeliveryLine> lines;
+
+    // Only to be shown. Of a proposed delivery, the WHR's value and signature; of a saved one, its rent.
+    Decimal grossValue;
+    QByteArray signature;
+};
+
+// Takes an earlier delivery off what is `left` of a WHR's lines. Lines that agree in item, grade, stack and
+// rate give it up in turn, each down to 0, and the last of them bears any excess.
+void takeOffDelivered(std::vector<DeliveryLine>& lines, const DeliveryLine& earlier);
+
+} // namespace zovrek

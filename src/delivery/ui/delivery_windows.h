@@ -1,0 +1,9 @@
+#pragma once
+
+#include "forms/windows.h"
+
+namespace zovrek {
+
+void addDeliveryWindows(Windows& windows);
+
+} // namespace zovrek
