@@ -1,6 +1,8 @@
 #include "shell/ui/work_windows.h"
 
+#include "accounts/ui/party_charges_window.h"
 #include "delivery/ui/delivery_windows.h"
+#include "deposit/ui/deposit_window.h"
 #include "finance/ui/finance_windows.h"
 #include "masters/ui/master_windows.h"
 #include "shell/ui/about_window.h"
@@ -18,6 +20,8 @@ void addWorkWindows(Windows& windows)
     addMasterWindows(windows);
     addFinanceWindows(windows);
     addDeliveryWindows(windows);
+    addDepositWindows(windows);
+    windows.add<PartyChargesWindow>("frmPartyCharges");
 }
 
 } // namespace zovrek
