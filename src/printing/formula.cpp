@@ -79,15 +79,16 @@ Formula summed(Formula value, std::shared_ptr<FirstOfKey> once, bool running)
     struct Progress {
         int first = 0;
         int end = 0;
+        int next = 0;
         Decimal sum;
     };
     return [=, progress = std::make_shared<Progress>()](const Scope& scope) -> Datum {
         const int end = running ? std::min(scope.row + 1, scope.end) : scope.end;
-        if (progress->first != scope.first || progress->end > end)
-            *progress = {scope.first, scope.first, 0};
-        for (; progress->end < end; ++progress->end)
-            if (!once || (*once)(progress->end, scope.first))
-                progress->sum += value({progress->end, scope.first, scope.end}).number();
+        if (progress->first != scope.first || progress->end != scope.end || progress->next > end)
+            *progress = {scope.first, scope.end, scope.first, 0};
+        for (; progress->next < end; ++progress->next)
+            if (!once || (*once)(progress->next, scope.first))
+                progress->sum += value({progress->next, scope.first, scope.end}).number();
         return progress->sum;
     };
 }

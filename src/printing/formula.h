@@ -11,6 +11,9 @@ namespace zovrek {
 // The texts that a window hands to its layout, by name: txtFirmName, txtTitle, txtPeriod...
 using TextFields = std::map<QString, QString>;
 
+// Fetches the picture of a row when its page is shown, for reports with more pictures than the memory holds.
+using PictureSource = std::function<QByteArray(Row)>;
+
 // Where a formula is worked out: on one row, within the rows [first, end) of its group or report.
 struct Scope {
     int row = 0;

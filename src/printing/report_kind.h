@@ -22,7 +22,7 @@ struct ReportChoice {
     std::set<QString> options;
     std::map<QString, ListEntry> entries;
     std::map<QString, std::vector<Id>> ticked;
-    std::map<QString, QString> texts;
+    std::map<QString, QString> texts; // of the boxes, and of the lists that take typing
 
     bool has(const QString& option) const { return options.contains(option); }
 
@@ -45,6 +45,7 @@ struct ReportContent {
     Rows rows;
     // txtFirmName is the firm's name unless it is set here.
     TextFields fields;
+    PictureSource pictures;
 };
 
 // The controls of a selection bar. One with `enabledBy` is enabled only while one of those options is chosen.
@@ -74,10 +75,12 @@ struct BarList {
     // The lists and options whose change fills this one anew.
     QStringList refilledBy;
     Style style = DropDown;
-    // Leaving it without a choice gives " Choice is Must ".
+    // Leaving it without a choice (one that takes typing: without a text) gives " Choice is Must ".
     bool mustChoose = false;
     QString preset; // the entry chosen on opening
     int characters = 22;
+    // It stands under the control before it.
+    bool below = false;
 };
 
 struct BarPeriod {

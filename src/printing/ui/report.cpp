@@ -29,8 +29,8 @@ Layout::Style labelStyle(Layout::Style of)
 
 } // namespace
 
-Report::Report(QString name, const QString& layoutText, Rows rows, const TextFields& fields)
-    : name_(std::move(name)), rows_(std::move(rows)), layout_(readLayout(name_, layoutText, rows_, fields))
+Report::Report(QString name, const QString& layoutText, Rows rows, const TextFields& fields, PictureSource pictures)
+    : name_(std::move(name)), rows_(std::move(rows)), pictures_(std::move(pictures)), layout_(readLayout(name_, layoutText, rows_, fields))
 {
     double shares = 0;
     for (const Layout::Column& column : layout_.columns)
@@ -60,8 +60,9 @@ void Report::paginate()
 {
     const int count = rows_.size();
     if (layout_.recordKey && count == 0) {
-        startPage();
-        return add({Block::NoRows});
+        pageHead_ = blocksOf(layout_.pageHead, {});
+        startPage({});
+        return add(measured({Block::NoRows}));
     }
     int first = 0;
     do {
@@ -71,56 +72,66 @@ void Report::paginate()
     } while (first < count);
 }
 
+// A page may end only before a row, a group or a line of the head. So a heading stays with its first row, and
+// totals and the foot, with its places to sign, stay with the last.
 void Report::addRecord(Scope record)
 {
-    record_ = record;
-    startPage();
-    addBand(layout_.head, record);
+    pageHead_ = blocksOf(layout_.pageHead, record);
+    startPage({});
+    for (const Block& line : blocksOf(layout_.head, record)) {
+        add(line);
+        allowBreak();
+    }
     if (!layout_.columns.empty()) {
-        add({Block::ColumnHeadings}, 2 * layout_.fontSize);
-        repeated_.push_back({Block::ColumnHeadings});
+        const Block headings = measured({Block::ColumnHeadings});
+        add(headings);
+        repeated_.push_back(headings);
         if (record.first == record.end)
-            add({Block::NoRows});
+            add(measured({Block::NoRows}));
         else
             addGroups(0, record);
         if (layout_.grandTotal && record.first < record.end)
-            add({.kind = Block::Total, .scope = record});
+            add(measured({.kind = Block::Total, .scope = record}));
         repeated_.clear();
     }
-    addBand(layout_.foot, record);
+    for (const Block& line : blocksOf(layout_.foot, record))
+        add(line);
 }
 
-void Report::addBand(const Layout::Band& band, Scope scope)
+std::vector<Report::Block> Report::blocksOf(const Layout::Band& band, Scope scope) const
 {
+    std::vector<Block> blocks;
     for (const Layout::Line& line : band)
         if (!line.when || line.when(scope).isSet())
-            add({.kind = Block::BandLine, .scope = scope, .line = &line});
+            blocks.push_back(measured({.kind = Block::BandLine, .scope = scope, .line = &line}));
+    return blocks;
 }
 
 void Report::addGroups(int level, Scope scope)
 {
     if (level == std::ssize(layout_.groups)) {
-        for (scope.row = scope.first; scope.row < scope.end; ++scope.row)
-            add({.kind = Block::Detail, .scope = scope});
+        for (scope.row = scope.first; scope.row < scope.end; ++scope.row) {
+            if (scope.row > scope.first)
+                allowBreak();
+            add(measured({.kind = Block::Detail, .scope = scope}));
+        }
         return;
     }
     const Layout::Group& group = layout_.groups[level];
-    // A heading does not stand alone at the foot of a page.
-    const double firstRows =
-        (std::ssize(layout_.groups) - level + 1) * 1.8 * layout_.fontSize + layout_.rowHeight;
     for (int first = scope.first; first < scope.end;) {
         const Scope members{first, first, runEnd(group.key, first, scope.end)};
-        if (group.newPage && first > scope.first)
-            startPage();
-        Block block{Block::GroupHeading, static_cast<std::int8_t>(level), false, members};
+        if (first > scope.first)
+            group.newPage ? startPage(repeated_) : allowBreak();
+        const auto block = [&](Block::Kind kind, bool continued = false) {
+            return measured({kind, static_cast<std::int8_t>(level), continued, members});
+        };
         if (group.heading) {
-            add(block, firstRows);
-            repeated_.emplace_back(block).continued = true;
+            add(block(Block::GroupHeading));
+            repeated_.push_back(block(Block::GroupHeading, true));
         }
         addGroups(level + 1, members);
-        block.kind = Block::Total;
         if (group.total)
-            add(block);
+            add(block(Block::Total));
         if (group.heading)
             repeated_.pop_back();
         first = members.end;
@@ -142,37 +153,62 @@ int Report::runEnd(const Formula& key, int from, int end) const
     return row;
 }
 
-void Report::add(const Block& block, double keepWith)
+void Report::add(const Block& block)
 {
-    const double height = heightOf(block);
-    if (!pageIsFresh_ && used_ + height + keepWith > bodyHeight())
-        startPage();
-    blocks_.push_back(block);
-    used_ += height;
-    pageIsFresh_ = false;
+    if (used_ + block.height > bodyHeight() && blocks_.size() > bodyStart_) {
+        const std::vector<Block> kept(blocks_.begin() + breakAt_, blocks_.end());
+        double keptHeight = block.height;
+        for (const Block& each : kept)
+            keptHeight += each.height;
+        // What belongs together is parted all the same when the next page could hardly hold it.
+        if (breakAt_ > bodyStart_ && keptHeight < 0.7 * bodyHeight()) {
+            blocks_.resize(breakAt_);
+            startPage(repeatedAtBreak_);
+            for (const Block& each : kept)
+                put(each);
+        } else {
+            startPage(repeated_);
+        }
+    }
+    put(block);
 }
 
-void Report::startPage()
+void Report::allowBreak()
+{
+    breakAt_ = blocks_.size();
+    repeatedAtBreak_ = repeated_;
+}
+
+void Report::startPage(const std::vector<Block>& headings)
 {
     pageStarts_.push_back(blocks_.size());
     used_ = 0;
-    const auto put = [this](const Block& block) {
-        blocks_.push_back(block);
-        used_ += heightOf(block);
-    };
-    for (const Layout::Line& line : layout_.pageHead)
-        if (!line.when || line.when(record_).isSet())
-            put({.kind = Block::BandLine, .scope = record_, .line = &line});
-    std::ranges::for_each(repeated_, put);
-    pageIsFresh_ = true;
+    for (const Block& line : pageHead_)
+        put(line);
+    for (const Block& heading : headings)
+        put(heading);
+    breakAt_ = bodyStart_ = blocks_.size();
+}
+
+void Report::put(const Block& block)
+{
+    blocks_.push_back(block);
+    used_ += block.height;
+}
+
+Report::Block Report::measured(Block block) const
+{
+    block.height = static_cast<float>(heightOf(block));
+    return block;
 }
 
 // As set(block).height, without working out the figures: they take one line whatever they are.
 double Report::heightOf(const Block& block) const
 {
     const auto textHeight = [&](const Datum& datum, const Layout::Style& style, double width) {
-        const bool oneLine = !datum.field().isNull() && !datum.isNumber() &&
-                             typesetter_.fitsOneLine(datum.field().view(), style, width - 2 * padX);
+        const bool oneLine = datum.field().type() == Field::Type::Text
+                                 ? typesetter_.fitsOneLine(datum.field().view(), style, width - 2 * padX)
+                                 : datum.isBlank();
         return oneLine ? Typesetter::lineHeight(style) + 2 * padY
                        : setText(datum.text(), style, 0, width).place.height();
     };
@@ -206,8 +242,8 @@ Report::SetCell Report::setCell(const Layout::Cell& cell, const Scope& scope, do
 {
     const Datum content = cell.content(scope);
     SetCell set = setText(cell.picture ? QString() : content.text(), cell.style, left, width);
-    if (cell.picture)
-        set.picture = content.field().view();
+    if (cell.picture && content.isSet())
+        set.picture = content.isNumber() && pictures_ ? pictures_(rows_[scope.row]) : content.field().bytes();
     if (cell.label) {
         set.label = typesetter_.wrap(cell.label(scope).text(), labelStyle(cell.style), width - 2 * padX);
         set.place.adjust(0, 0, 0, set.label.size() * Typesetter::lineHeight(labelStyle(cell.style)));
@@ -380,9 +416,9 @@ void Report::paint(QPainter& painter, const SetCell& cell) const
         }
     };
     write(cell.label, labelStyle(cell.style), labelColour);
-    if (cell.picture.empty())
+    if (cell.picture.isEmpty())
         return write(cell.lines, cell.style, Qt::black);
-    if (const QImage image = QImage::fromData(QByteArrayView{cell.picture}); !image.isNull()) {
+    if (const QImage image = QImage::fromData(cell.picture); !image.isNull()) {
         QRectF place{{}, QSizeF{image.size()}.scaled(inner.size(), Qt::KeepAspectRatio)};
         place.moveCenter(inner.center());
         painter.drawImage(place, image);

@@ -15,7 +15,7 @@ namespace zovrek {
 class Report {
 public:
     // Throws Error when the layout is faulty or does not fit the rows.
-    Report(QString name, const QString& layoutText, Rows rows, const TextFields& fields = {});
+    Report(QString name, const QString& layoutText, Rows rows, const TextFields& fields = {}, PictureSource pictures = {});
 
     const QString& name() const { return name_; }
     const Rows& rows() const { return rows_; }
@@ -41,6 +41,7 @@ private:
         std::int8_t level = -1; // of a group; -1 is the whole table
         bool continued = false;
         Scope scope;
+        float height = 0;
         const Layout::Line* line = nullptr;
     };
 
@@ -50,7 +51,7 @@ private:
         Layout::Style style;
         QStringList lines;
         QStringList label;
-        std::string_view picture;
+        QByteArray picture;
         bool box = false;
         bool shade = false;
         bool overline = false;
@@ -64,10 +65,13 @@ private:
 
     void paginate();
     void addRecord(Scope record);
-    void addBand(const Layout::Band& band, Scope scope);
+    std::vector<Block> blocksOf(const Layout::Band& band, Scope scope) const;
     void addGroups(int level, Scope scope);
-    void add(const Block& block, double keepWith = 0);
-    void startPage();
+    void add(const Block& block);
+    void allowBreak();
+    void startPage(const std::vector<Block>& headings);
+    void put(const Block& block);
+    Block measured(Block block) const;
     int runEnd(const Formula& key, int from, int end) const;
     double heightOf(const Block& block) const;
 
@@ -87,6 +91,7 @@ private:
 
     QString name_;
     Rows rows_;
+    PictureSource pictures_;
     Layout layout_;
     Typesetter typesetter_;
     std::vector<double> edges_; // of the table's columns
@@ -95,9 +100,12 @@ private:
 
     // While paginating.
     double used_ = 0;
-    bool pageIsFresh_ = true;
-    Scope record_;
+    std::size_t bodyStart_ = 0; // the page's first block after its headings
+    std::vector<Block> pageHead_;
     std::vector<Block> repeated_; // the headings that a new page starts with
+    // The last place where the page may end, and the headings that would follow it.
+    std::size_t breakAt_ = 0;
+    std::vector<Block> repeatedAtBreak_;
 };
 
 } // namespace zovrek

@@ -20,6 +20,16 @@ void preparePrinter(QPrinter& printer, const Report& report)
     printer.setDocName(report.name());
 }
 
+// Qt passes over a failed write, such as to a full disk.
+void checkPrintedFile(const QString& path)
+{
+    QFile file{path};
+    constexpr int tail = 16;
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, file.size() - tail)) ||
+        !file.read(tail).contains("%%EOF"))
+        throw Error("The file could not be written: " + path);
+}
+
 class ReportFileWindow : public Form {
 public:
     explicit ReportFileWindow(UiContext& context) : Form(context, "frmReport", "Receipt...")
@@ -227,6 +237,8 @@ void ReportViewer::print()
         throw Error(QString("The report ends with page %1.").arg(last));
     report_->print(printer(), ranged ? printer().fromPage() - 1 : 0,
                    (ranged ? std::min(printer().toPage(), last) : last) - 1);
+    if (!printer().outputFileName().isEmpty())
+        checkPrintedFile(printer().outputFileName());
 }
 
 void showReportFile(UiContext& context, const QString& fileName, Rows rows)

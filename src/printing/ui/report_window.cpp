@@ -17,9 +17,13 @@ ReportWindow::ReportWindow(UiContext& context, ReportKind kind)
     std::vector<Piece> lines;
     for (const std::vector<BarItem>& items : kind_.bar) {
         std::vector<Piece> pieces;
-        for (const BarItem& item : items)
-            std::ranges::copy(std::visit([this](const auto& each) { return makeItem(each); }, item),
-                              std::back_inserter(pieces));
+        for (const BarItem& item : items) {
+            const std::vector<Piece> made = std::visit([this](const auto& each) { return makeItem(each); }, item);
+            if (const auto* list = std::get_if<BarList>(&item); list && list->below)
+                pieces.back() = column({pieces.back(), row(made)});
+            else
+                pieces.insert(pieces.end(), made.begin(), made.end());
+        }
         pieces.push_back(stretch());
         lines.push_back(row(pieces));
     }
@@ -69,7 +73,11 @@ std::vector<Piece> ReportWindow::makeItem(const BarList& list)
         control = make<DropList>(list.name,
                                  list.style == BarList::Typed ? DropList::TakesTyping : DropList::NoTyping);
     }
-    if (list.mustChoose)
+    if (list.mustChoose && list.style == BarList::Typed)
+        control->validate = [this, control] {
+            return control->entries().empty() || check(!trimBlanks(control->text()).isEmpty(), messages::choiceIsMust);
+        };
+    else if (list.mustChoose)
         control->require();
     control->onChoose = [this, &list] { changed(list.name); };
     lists_.emplace_back(&list, control);
@@ -139,6 +147,8 @@ ReportChoice ReportWindow::choice() const
             choice.ticked[list->name] = static_cast<TickList*>(control)->ticked();
         else if (const std::optional<ListEntry> entry = control->chosen())
             choice.entries[list->name] = *entry;
+        if (list->style == BarList::Typed)
+            choice.texts[list->name] = control->text();
     }
     for (const TextBox* box : texts_)
         choice.texts[box->objectName()] = box->text();
@@ -167,11 +177,11 @@ void ReportWindow::ShowReport(const ReportChoice& choice)
         ReportContent content = kind_.content(context, choice);
         content.fields.try_emplace("txtFirmName", firm_.MyFirmName);
         CRViewer1->setReport(std::make_unique<Report>(kind_.layout, builtInLayout(kind_.layout),
-                                                      std::move(content.rows), content.fields));
+                                                      std::move(content.rows), content.fields, content.pictures));
         CRViewer1->setZoom(reportZoom);
     } catch (const Refusal&) {
         throw;
-    } catch (const Error&) {
+    } catch (const std::exception&) {
         // The report before must not pass for the one that was asked for.
         CRViewer1->setReport(nullptr);
         throw;

@@ -36,7 +36,10 @@ double Typesetter::width(QStringView text, const Layout::Style& style) const
     double width = 0;
     for (const QChar character : text) {
         if (character.unicode() >= face.advance.size()) {
-            width = face.metrics.horizontalAdvance(text.toString());
+            double& known = face.shapedWidths[text.toString()];
+            if (known == 0)
+                known = face.metrics.horizontalAdvance(text.toString());
+            width = known;
             break;
         }
         width += face.advance[character.unicode()];
@@ -80,7 +83,10 @@ qsizetype Typesetter::lineEnd(QStringView text, const Layout::Style& style, doub
 
 QStringList Typesetter::wrap(const QString& text, const Layout::Style& style, double width) const
 {
-    if (style.figure || (!text.contains('\n') && this->width(text, style) <= width))
+    const bool oneLine = !text.contains('\n');
+    if (style.figure)
+        return {oneLine ? text : text.simplified()};
+    if (oneLine && this->width(text, style) <= width)
         return {text};
     QStringList lines;
     for (QStringView rest : QStringView{text}.trimmed().tokenize(u'\n')) {

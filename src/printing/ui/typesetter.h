@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QStringList>
 
 #include <array>
@@ -35,6 +36,8 @@ private:
         QFont font;
         QFontMetricsF metrics;
         std::array<double, 128> advance{};
+        // Shaping is slow, and a long table repeats its Hindi names.
+        mutable QHash<QString, double> shapedWidths;
     };
 
     const Face& faceOf(const Layout::Style& style) const { return style.bold ? bold_ : regular_; }
