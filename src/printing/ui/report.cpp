@@ -29,8 +29,10 @@ Layout::Style labelStyle(Layout::Style of)
 
 } // namespace
 
-Report::Report(QString name, const QString& layoutText, Rows rows, const TextFields& fields, PictureSource pictures)
-    : name_(std::move(name)), rows_(std::move(rows)), pictures_(std::move(pictures)), layout_(readLayout(name_, layoutText, rows_, fields))
+Report::Report(QString name, const QString& layoutText, Rows rows, const TextFields& fields,
+               PictureSource pictures)
+    : name_(std::move(name)), rows_(std::move(rows)), pictures_(std::move(pictures)),
+      layout_(readLayout(name_, layoutText, rows_, fields))
 {
     double shares = 0;
     for (const Layout::Column& column : layout_.columns)

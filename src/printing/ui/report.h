@@ -15,7 +15,8 @@ namespace zovrek {
 class Report {
 public:
     // Throws Error when the layout is faulty or does not fit the rows.
-    Report(QString name, const QString& layoutText, Rows rows, const TextFields& fields = {}, PictureSource pictures = {});
+    Report(QString name, const QString& layoutText, Rows rows, const TextFields& fields = {},
+           PictureSource pictures = {});
 
     const QString& name() const { return name_; }
     const Rows& rows() const { return rows_; }

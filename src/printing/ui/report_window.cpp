@@ -18,7 +18,8 @@ ReportWindow::ReportWindow(UiContext& context, ReportKind kind)
     for (const std::vector<BarItem>& items : kind_.bar) {
         std::vector<Piece> pieces;
         for (const BarItem& item : items) {
-            const std::vector<Piece> made = std::visit([this](const auto& each) { return makeItem(each); }, item);
+            const std::vector<Piece> made =
+                std::visit([this](const auto& each) { return makeItem(each); }, item);
             if (const auto* list = std::get_if<BarList>(&item); list && list->below)
                 pieces.back() = column({pieces.back(), row(made)});
             else
@@ -75,7 +76,8 @@ std::vector<Piece> ReportWindow::makeItem(const BarList& list)
     }
     if (list.mustChoose && list.style == BarList::Typed)
         control->validate = [this, control] {
-            return control->entries().empty() || check(!trimBlanks(control->text()).isEmpty(), messages::choiceIsMust);
+            return control->entries().empty() ||
+                   check(!trimBlanks(control->text()).isEmpty(), messages::choiceIsMust);
         };
     else if (list.mustChoose)
         control->require();
@@ -177,7 +179,8 @@ void ReportWindow::ShowReport(const ReportChoice& choice)
         ReportContent content = kind_.content(context, choice);
         content.fields.try_emplace("txtFirmName", firm_.MyFirmName);
         CRViewer1->setReport(std::make_unique<Report>(kind_.layout, builtInLayout(kind_.layout),
-                                                      std::move(content.rows), content.fields, content.pictures));
+                                                      std::move(content.rows), content.fields,
+                                                      content.pictures));
         CRViewer1->setZoom(reportZoom);
     } catch (const Refusal&) {
         throw;

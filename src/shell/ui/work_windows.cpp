@@ -5,6 +5,7 @@
 #include "deposit/ui/deposit_window.h"
 #include "finance/ui/finance_windows.h"
 #include "masters/ui/master_windows.h"
+#include "reports/ui/goods_report_windows.h"
 #include "shell/ui/about_window.h"
 #include "shell/ui/backup_window.h"
 #include "shell/ui/setup_window.h"
@@ -22,6 +23,7 @@ void addWorkWindows(Windows& windows)
     addDeliveryWindows(windows);
     addDepositWindows(windows);
     windows.add<PartyChargesWindow>("frmPartyCharges");
+    addGoodsReportWindows(windows);
 }
 
 } // namespace zovrek

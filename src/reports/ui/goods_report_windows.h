@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zovrek {
+
+class Windows;
+
+void addGoodsReportWindows(Windows& windows);
+
+} // namespace zovrek
