@@ -40,15 +40,6 @@ bool Datum::isBlank() const
     return !isNumber() && field().view().find_first_not_of(" \r\n") == std::string_view::npos;
 }
 
-namespace {
-
-using Arguments = std::vector<Formula>;
-
-Formula constant(Datum value)
-{
-    return [value](const Scope&) { return value; };
-}
-
 // Tells whether a row is the first of its scope with its key, so that what repeats on every row of a document
 // is shown and counted once.
 class FirstOfKey {
@@ -71,6 +62,15 @@ private:
     std::vector<int> previous_; // the row before with the same key
     QHash<QString, int> latest_;
 };
+
+namespace {
+
+using Arguments = std::vector<Formula>;
+
+Formula constant(Datum value)
+{
+    return [value](const Scope&) { return value; };
+}
 
 // The sum from the scope's first row to its last, or to the present one. It goes on from where it last stood,
 // which keeps a running balance linear.
@@ -160,7 +160,7 @@ Datum apply(QChar operation, const Datum& a, const Datum& b)
 
 class FormulaReader::Parser {
 public:
-    Parser(const FormulaReader& reader, QString source) : reader_(reader), source_(std::move(source)) {}
+    Parser(FormulaReader& reader, QString source) : reader_(reader), source_(std::move(source)) {}
 
     Formula whole()
     {
@@ -229,18 +229,7 @@ private:
             fail();
         if (word.front().isDigit())
             return constant(Decimal::read(word));
-        return take('(') ? call(word, arguments()) : named(word);
-    }
-
-    Arguments arguments()
-    {
-        Arguments list;
-        while (!take(')')) {
-            if (!list.empty() && !take(','))
-                fail();
-            list.push_back(binary(0));
-        }
-        return list;
+        return take('(') ? call(word) : named(word);
     }
 
     Formula named(const QString& name) const
@@ -255,14 +244,30 @@ private:
         };
     }
 
-    Formula call(const QString& name, const Arguments& given) const
+    Formula call(const QString& name)
+    {
+        Arguments given;
+        QStringList sources;
+        while (!take(')')) {
+            if (!given.empty() && !take(','))
+                fail();
+            const qsizetype start = at_;
+            given.push_back(binary(0));
+            sources << source_.mid(start, at_ - start).trimmed();
+        }
+        return function(name, given, sources);
+    }
+
+    Formula function(const QString& name, const Arguments& given, const QStringList& sources) const
     {
         const auto is = [&](const char* function, std::size_t least, std::size_t most) {
             return name == function && given.size() >= least && given.size() <= most;
         };
-        const auto once = [&](std::size_t place) {
-            return place < given.size() ? std::make_shared<FirstOfKey>(given[place], reader_.rows_.size())
-                                        : nullptr;
+        const auto once = [&](std::size_t place) -> std::shared_ptr<FirstOfKey> {
+            if (place >= given.size())
+                return nullptr;
+            const auto fresh = std::make_shared<FirstOfKey>(given[place], reader_.rows_.size());
+            return reader_.keys_.try_emplace(sources[place], fresh).first->second;
         };
         if (is("sum", 1, 2) || is("running", 1, 2))
             return summed(given[0], once(1), name == "running");
@@ -305,7 +310,7 @@ private:
         throw Error(QString("there is no function %1 of %2 values").arg(name).arg(given.size()));
     }
 
-    const FormulaReader& reader_;
+    FormulaReader& reader_;
     QString source_;
     qsizetype at_ = 0;
 };

@@ -45,6 +45,8 @@ private:
 
 using Formula = std::function<Datum(const Scope&)>;
 
+class FirstOfKey;
+
 // Turns the formulas of a layout (see docs/layouts.md) into functions over the given rows. A formula that
 // cannot be read, or names what is not there, throws Error.
 class FormulaReader {
@@ -64,6 +66,8 @@ private:
 
     Rows rows_;
     TextFields fields_;
+    // By the key's formula. The columns of a long table share them, to spare the memory.
+    std::map<QString, std::shared_ptr<FirstOfKey>> keys_;
 };
 
 } // namespace zovrek

@@ -81,6 +81,8 @@ struct BarList {
     int characters = 22;
     // It stands under the control before it.
     bool below = false;
+    // When set, Tab stops here only while this option is chosen.
+    QString tabStopFor;
 };
 
 struct BarPeriod {

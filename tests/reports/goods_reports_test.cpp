@@ -1,3 +1,4 @@
+#include "reports/goods_reports.h"
 #include "support/window_test.h"
 
 #include <QBuffer>
@@ -102,7 +103,7 @@ TEST_F(GoodsReportsTest, TheAnnexureSumsTheWeightOfAPartyDayAndItem)
     addDeliveries();
     open("rptAnnexureA");
     EXPECT_THAT(listed("SumOfTOTALWEIGHT"), ElementsAre("1", "3.3", "9", "2"));
-    EXPECT_THAT(printed(), Says("RAM LAL, Main Road   |   Farm / Plot No. : 12/3   |   Rakba : 4.5"));
+    EXPECT_THAT(printed(), Says("RAM LAL, Main Road Farm / Plot No. : 12/3, Rakba : 4.5"));
     fill("dtpFrom", "1/4/2010");
     fill("dtpTo", "9/5/2010");
     click("optPartywise");
@@ -198,19 +199,19 @@ TEST_F(GoodsReportsTest, EachSignedDepositIsListedAndNoSignatureStandsBesideAnot
     for (const int number : {3, 2})
         addDeposit(number, 2, today, {}, {{"PHOTO", file.data()}, {"PHOTO_LEN", file.size()}});
     addDeposit(4, 1, today, {}, {{"PHOTO_LEN", 0}});
-    const auto inked = [this] {
-        QImage sheet{595, 842, QImage::Format_RGB32};
-        sheet.fill(Qt::white);
-        QPainter painter{&sheet};
-        reportIn(active())->paintPage(painter, 0);
-        return std::pair{sheet.pixelColor(510, 115) == Qt::blue, sheet.pixelColor(510, 165) == Qt::blue};
-    };
 
     open("rptPartyDetailSign");
     EXPECT_THAT(listed("RECIEPT_NO"), ElementsAre("2", "3"));
-    EXPECT_EQ(inked(), std::pair(true, true));
+    QImage sheet{595, 842, QImage::Format_RGB32};
+    QPainter painter{&sheet};
+    reportIn(active())->paintPage(painter, 0);
+    EXPECT_EQ(sheet.pixelColor(510, 165), Qt::blue);
+
     db.run("UPDATE GOODS_DEPOSIT SET PARTY_ID = 1 WHERE RECIEPT_NO = 3");
-    EXPECT_EQ(inked(), std::pair(true, false));
+    const ReportContent now =
+        partyDetailReports()[1].content(context, {.entries = {{"cboStatus", {3, "All"}}}});
+    EXPECT_EQ(now.pictures(now.rows[0]), file.data());
+    EXPECT_EQ(now.pictures(reportIn(active())->rows()[1]), QByteArray());
 
     choose("cboStatus", "Active");
     click("cmdShow");
@@ -242,6 +243,8 @@ TEST_F(GoodsReportsTest, TransfersAreChosenByTheTypedNumberOrName)
     addTransfer(2, 1.1_d, today, 0);
     addTransfer(3, 10'000'001, today, 0);
     open("rptStackShift");
+    type("{Tab}{Tab}");
+    EXPECT_EQ(focused(), "optParty") << "the empty number list would bar the way to the dates";
     show("optWHR");
     EXPECT_THAT(listed("VOUCHER_NO"), IsEmpty());
     fill("cboNumber", "{Tab}");

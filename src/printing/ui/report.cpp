@@ -19,6 +19,7 @@ constexpr double footerHeight = 16;
 constexpr double padX = 3, padY = 1.5;
 // However long a text, its cell leaves room for the headings of its page.
 constexpr double tallestText = 330;
+constexpr std::size_t pagesKept = 12;
 
 const QColor ruleColour{110, 110, 110}, shadeColour{232, 232, 232}, labelColour{80, 80, 80};
 
@@ -40,7 +41,9 @@ Report::Report(QString name, const QString& layoutText, Rows rows, const TextFie
     edges_.push_back(0);
     for (const Layout::Column& column : layout_.columns)
         edges_.push_back(edges_.back() + bodyWidth() * column.width / shares);
+    wrappedHeights_.resize(layout_.columns.size());
     paginate();
+    wrappedHeights_.clear();
 }
 
 QSizeF Report::pageSize() const
@@ -207,25 +210,27 @@ Report::Block Report::measured(Block block) const
 // As set(block).height, without working out the figures: they take one line whatever they are.
 double Report::heightOf(const Block& block) const
 {
-    const auto textHeight = [&](const Datum& datum, const Layout::Style& style, double width) {
-        const bool oneLine = datum.field().type() == Field::Type::Text
-                                 ? typesetter_.fitsOneLine(datum.field().view(), style, width - 2 * padX)
-                                 : datum.isBlank();
-        return oneLine ? Typesetter::lineHeight(style) + 2 * padY
-                       : setText(datum.text(), style, 0, width).place.height();
-    };
     if (block.kind == Block::Total)
         return Typesetter::lineHeight({layout_.fontSize}) + 2 * padY;
     if (block.kind != Block::Detail)
         return set(block).height;
     double height = layout_.rowHeight;
-    for (std::size_t index = 0; const Layout::Column& column : layout_.columns) {
-        const double width = edges_[index + 1] - edges_[index];
-        height = std::max(height, column.style.figure || column.picture
-                                      ? Typesetter::lineHeight(column.style) + 2 * padY
-                                      : textHeight(column.content(block.scope), column.style, width));
-        ++index;
-    }
+    for (std::size_t column = 0; column < layout_.columns.size(); ++column)
+        height = std::max(height, cellHeight(column, block.scope));
+    return height;
+}
+
+double Report::cellHeight(std::size_t column, const Scope& scope) const
+{
+    const Layout::Cell& cell = layout_.columns[column];
+    const double width = edges_[column + 1] - edges_[column];
+    const Datum content = cell.style.figure || cell.picture ? Datum{} : cell.content(scope);
+    const std::string_view stored = content.field().view();
+    if (stored.empty() ? content.isBlank() : typesetter_.fitsOneLine(stored, cell.style, width - 2 * padX))
+        return Typesetter::lineHeight(cell.style) + 2 * padY;
+    double& height = wrappedHeights_[column][stored];
+    if (stored.empty() || height == 0)
+        height = setText(content.text(), cell.style, 0, width).place.height();
     return height;
 }
 
@@ -371,13 +376,17 @@ Report::Strip Report::set(const Block& block) const
     }
 }
 
-std::vector<Report::Strip> Report::stripsOf(int page) const
+const std::vector<Report::Strip>& Report::stripsOf(int page) const
 {
+    if (recentPages_.contains(page))
+        return recentPages_[page];
+    if (recentPages_.size() == pagesKept)
+        recentPages_.clear();
     const std::size_t end = page + 1 < pageCount() ? pageStarts_[page + 1] : blocks_.size();
     std::vector<Strip> strips;
     for (std::size_t index = pageStarts_.at(page); index < end; ++index)
         strips.push_back(set(blocks_[index]));
-    return strips;
+    return recentPages_[page] = std::move(strips);
 }
 
 QString Report::pageNumber(int page) const
@@ -429,7 +438,7 @@ void Report::paint(QPainter& painter, const SetCell& cell) const
 
 void Report::paintPage(QPainter& painter, int page) const
 {
-    const std::vector<Strip> strips = stripsOf(page);
+    const std::vector<Strip>& strips = stripsOf(page);
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);

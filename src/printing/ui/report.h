@@ -75,6 +75,7 @@ private:
     Block measured(Block block) const;
     int runEnd(const Formula& key, int from, int end) const;
     double heightOf(const Block& block) const;
+    double cellHeight(std::size_t column, const Scope& scope) const;
 
     Strip set(const Block& block) const;
     Strip setLine(const Layout::Line& line, const Scope& scope) const;
@@ -84,7 +85,7 @@ private:
     SetCell setText(const QString& text, Layout::Style style, double left, double width) const;
     SetCell setCell(const Layout::Cell& cell, const Scope& scope, double left, double width) const;
     Strip finish(std::vector<SetCell> cells, double leastHeight = 0) const;
-    std::vector<Strip> stripsOf(int page) const;
+    const std::vector<Strip>& stripsOf(int page) const;
     void paint(QPainter& painter, const SetCell& cell) const;
     QString pageNumber(int page) const;
     double bodyWidth() const;
@@ -98,10 +99,14 @@ private:
     std::vector<double> edges_; // of the table's columns
     std::vector<Block> blocks_;
     std::vector<std::size_t> pageStarts_;
+    // Scrolling paints the same few pages over and over, and a total may take every row to work out.
+    mutable std::map<int, std::vector<Strip>> recentPages_;
 
     // While paginating.
     double used_ = 0;
     std::size_t bodyStart_ = 0; // the page's first block after its headings
+    // For each column, the heights of the stored texts that wrap: a long table repeats them.
+    mutable std::vector<std::unordered_map<std::string_view, double>> wrappedHeights_;
     std::vector<Block> pageHead_;
     std::vector<Block> repeated_; // the headings that a new page starts with
     // The last place where the page may end, and the headings that would follow it.

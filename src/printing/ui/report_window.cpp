@@ -167,9 +167,11 @@ void ReportWindow::changed(const QString& control)
     for (const auto& [check, box] : checks_)
         if (box->isChecked())
             findChild<QWidget*>(check->list)->setEnabled(false);
-    for (const auto& [list, listControl] : lists_)
+    for (const auto& [list, listControl] : lists_) {
+        listControl->tabStop = list->tabStopFor.isEmpty() || now.has(list->tabStopFor);
         if (list->refilledBy.contains(control))
             listControl->FillList(list->entries(db, now));
+    }
 }
 
 void ReportWindow::ShowReport(const ReportChoice& choice)
