@@ -21,6 +21,11 @@ Query whereCandidate(Query query, LienAction action, Id bank)
 
 } // namespace
 
+ListEntries LienStore::banks()
+{
+    return db_.entries("SELECT BNO, BANK_NAME FROM BANK_MASTER ORDER BY BNO");
+}
+
 Rows LienStore::candidates(LienAction action, Id bank)
 {
     const Query listed{R"(

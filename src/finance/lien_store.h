@@ -18,6 +18,8 @@ class LienStore {
 public:
     explicit LienStore(Database& db) : db_(db) {}
 
+    // In the order in which they were added.
+    ListEntries banks();
     // The WHRs that can be marked, or released from this bank, highest number first: DEPOSIT_ID, RECIEPT_NO,
     // PARTY_NAME, DEPOSIT_DATE and GROSS_VALUE.
     Rows candidates(LienAction action, Id bank);

@@ -42,7 +42,7 @@ Borrower LoanStore::borrower(Id party)
     return {.party = {party, row["PARTY_NAME"].text()},
             .father = row["FATHER_NAME"].textOr(" "),
             .address = row["ADDRESS1"].textOr(" "),
-            .yearlyRate = row["INT1"].decimalOr(standardLoanRate)};
+            .LoanRate = row["INT1"].decimalOr(standardLoanRate)};
 }
 
 ListEntries LoanStore::receiptsOf(Id party)
@@ -103,7 +103,7 @@ Id LoanStore::save(std::optional<Id> key, const LoanEntry& entry)
                                     {"RECEIPT_NO", receiptNo},
                                     {"RECEIPT_VALUE", value}} +
                             termColumns(terms) +
-                            figureColumns(loanFigures(value, terms, borrower(entry.party).yearlyRate));
+                            figureColumns(loanFigures(value, terms, borrower(entry.party).LoanRate));
     if (key) {
         db_.update("LOAN_DETAILS", columns, "LOAN_ID", *key);
         db_.run("UPDATE LOAN_RECOVERY SET PARTY_ID = ? WHERE LOAN_ID = ?", entry.party, *key);

@@ -16,7 +16,7 @@ struct Borrower {
     ListEntry party;
     QString father;
     QString address;
-    Decimal yearlyRate;
+    Decimal LoanRate; // per cent a year
 };
 
 // A loan as it is entered. Its figures follow from the WHR's value and the party's rate at the save.

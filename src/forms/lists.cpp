@@ -614,7 +614,7 @@ void TickRowList::keyboardSearch(const QString& key)
             match = row;
     }
     if (match >= 0)
-        highlightRow(this, match);
+        setCurrentIndex(model_->index(match, 0));
 }
 
 Control::KeyUse TickRowList::previewKey(QKeyEvent& event)

@@ -53,7 +53,9 @@ void LendingWindow::arrange(const std::vector<std::vector<Piece>>& fields, std::
         frame("fraEntry", {}, column({required("Party :"), cboParty, lblDetail, grid(fields), stretch()}));
     QWidget* existing = frame("fraExisting", "Parties...",
                               column({grow(cboParties, 3), lblFather, lblAddress, grow(cboVNO, 2)}));
-    existing->setMinimumWidth(290);
+    // Room for the longest loan and recovery numbers.
+    entry->setMinimumWidth(450);
+    existing->setMinimumWidth(320);
     moreActions.push_back(
         new HelpImage{context.prompts, "For any querries, contact your System Administrator."});
     setContent(column({grow(row({entry, grow(existing)})), actionBar(Qt::Horizontal, moreActions)}), 9255,

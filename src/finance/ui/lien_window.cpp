@@ -1,7 +1,6 @@
 #include "finance/ui/lien_window.h"
 
 #include "common/error_log.h"
-#include "common/lookups.h"
 #include "forms/arrange.h"
 
 #include <QHeaderView>
@@ -37,11 +36,11 @@ LienWindow::LienWindow(UiContext& context)
     lstWHR->horizontalHeader()->setSectionResizeMode(partyColumn, QHeaderView::Stretch);
     setContent(
         column({frame("fraEntry", {},
-                      row({optMark, optRelease, stretch(), required("Bank :"), sized(cboBank, 38),
+                      row({optMark, optRelease, stretch(), required("Bank :"), sized(cboBank, 48),
                            "Date :", dtpLeanDate})),
                 grow(lstWHR),
                 frame("fratoolbar", "Actions...", colours::grey, row({stretch(), cmdSave, cmdclose}))}),
-        11100, 7800);
+        12000, 7800);
 
     optMark->setChecked(true);
     optMark->onChoose = optRelease->onChoose = [this] { listReceipts(); };
@@ -57,7 +56,7 @@ LienWindow::LienWindow(UiContext& context)
 
 void LienWindow::Form_Load()
 {
-    cboBank->FillList(lookups::banks.entries(db));
+    cboBank->FillList(store_.banks());
 }
 
 // WHRs may have been entered meanwhile, but ticks that are not yet saved must not be lost.

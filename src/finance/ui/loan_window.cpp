@@ -95,7 +95,7 @@ void LoanWindow::setDueDate(QDate date)
 void LoanWindow::CalculateLoanFigures()
 {
     try {
-        showFigures(loanFigures(txtWHRValue->number(), terms(), borrower() ? borrower()->yearlyRate : 0));
+        showFigures(loanFigures(txtWHRValue->number(), terms(), borrower() ? borrower()->LoanRate : 0));
     } catch (const Error&) {
         // Too large to work out. No message interrupts the typing; Save will refuse it.
     }

@@ -81,7 +81,7 @@ void RecoveryWindow::partyChanged()
 void RecoveryWindow::proposeInterest()
 {
     if (loan_)
-        txtInterest->setNumber(instalmentInterest(txtInstallment->number(), borrower()->yearlyRate,
+        txtInterest->setNumber(instalmentInterest(txtInstallment->number(), borrower()->LoanRate,
                                                   {loan_->terms.loanDate, dtpRecoveryDate->date()}));
 }
 
