@@ -6,8 +6,6 @@ namespace zovrek {
 
 namespace {
 
-constexpr int figureCharacters = 17;
-
 template <typename Box>
 Box* readOnly(Box* box)
 {
@@ -54,7 +52,7 @@ void LendingWindow::arrange(const std::vector<std::vector<Piece>>& fields, std::
     QWidget* existing = frame("fraExisting", "Parties...",
                               column({grow(cboParties, 3), lblFather, lblAddress, grow(cboVNO, 2)}));
     // Room for the longest loan and recovery numbers.
-    entry->setMinimumWidth(450);
+    entry->setMinimumWidth(470);
     existing->setMinimumWidth(320);
     moreActions.push_back(
         new HelpImage{context.prompts, "For any querries, contact your System Administrator."});
@@ -79,13 +77,6 @@ NumberBox* LendingWindow::makeFigure(const QString& name)
 TextBox* LendingWindow::makeShown(const QString& name)
 {
     return readOnly(make<TextBox>(name));
-}
-
-QLayout* LendingWindow::atRight(std::vector<Piece> pieces)
-{
-    sized(std::get<QWidget*>(pieces.back().content), figureCharacters);
-    pieces.insert(pieces.begin(), stretch());
-    return row(pieces);
 }
 
 void LendingWindow::shade(TextBox* box, const QColor& colour)

@@ -27,8 +27,8 @@ protected:
     // Boxes that only show a value. Tab and Enter pass them by.
     NumberBox* makeFigure(const QString& name);
     TextBox* makeShown(const QString& name);
-    // A line of fields whose last one stands in the column of figures.
-    static QLayout* atRight(std::vector<Piece> pieces);
+    // Gives a field the width that all figures and dates have here.
+    static QWidget* narrow(QWidget* field) { return sized(field, 17); }
     static void shade(TextBox* box, const QColor& colour);
 
     // Puts the party into the entry, with its details and its present rate.

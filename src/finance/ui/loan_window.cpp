@@ -17,17 +17,17 @@ LoanWindow::LoanWindow(UiContext& context)
     setBold(lstWHR);
     shade(txtWHRValue, {224, 224, 224});
     shade(txtLoanNo, {192, 192, 192});
-    arrange({{required("Loan Against WHR :"), atRight({cboWHR})},
-             {"WHR Value :", atRight({txtWHRValue})},
-             {"Disburse Amt :", atRight({sized(txtBalancePercent, 6), "%", txtLoanAmt})},
-             {"Processing Fee :", atRight({txtProcessingFee})},
-             {"Bank Tax :", atRight({txtBankTax})},
-             {"Loan Paid by Bank :", atRight({txtPaidByBank})},
-             {"Amt Paid to Party :", atRight({txtPaidToParty})},
-             {"Loan Date :", atRight({dtpLoanDate})},
-             {"Repayment Date :", atRight({chkDueDate, dtpDueDate})},
-             {"Days :", atRight({txtDays})},
-             {"Repayment Amount :", atRight({txtRepayment})},
+    arrange({{required("Loan Against WHR :"), narrow(cboWHR)},
+             {"WHR Value :", narrow(txtWHRValue)},
+             {"Disburse Amt :", row({narrow(txtBalancePercent), "%", txtLoanAmt})},
+             {"Processing Fee :", narrow(txtProcessingFee)},
+             {"Bank Tax :", narrow(txtBankTax)},
+             {"Loan Paid by Bank :", narrow(txtPaidByBank)},
+             {"Amt Paid to Party :", narrow(txtPaidToParty)},
+             {"Loan Date :", narrow(dtpLoanDate)},
+             {"Repayment Date :", row({narrow(dtpDueDate), chkDueDate, stretch()})},
+             {"Days :", narrow(txtDays)},
+             {"Repayment Amount :", narrow(txtRepayment)},
              {"Loan No. :", txtLoanNo}},
             {cmdPrint});
     connectReceipt();

@@ -12,16 +12,16 @@ RecoveryWindow::RecoveryWindow(UiContext& context)
     }
     shade(txtRecoveryNo, {192, 192, 192});
     arrange({{required("Loan No. :"), cboLoan},
-             {"WHR No. :", atRight({txtWHRNo})},
-             {"WHR Value :", atRight({txtWHRValue})},
-             {"Loan Date :", atRight({txtLoanDate})},
-             {"Loan Amount :", atRight({txtLoanAmt})},
-             {"Repayment Date :", atRight({txtDueDate})},
-             {"Repayment Amount :", atRight({txtRepayment})},
-             {"Recovery Date :", atRight({dtpRecoveryDate})},
-             {"Installment :", atRight({txtInstallment})},
-             {"Interest :", atRight({txtInterest})},
-             {"Penalty :", atRight({txtPenalty})},
+             {"WHR No. :", narrow(txtWHRNo)},
+             {"WHR Value :", narrow(txtWHRValue)},
+             {"Loan Date :", narrow(txtLoanDate)},
+             {"Loan Amount :", narrow(txtLoanAmt)},
+             {"Repayment Date :", narrow(txtDueDate)},
+             {"Repayment Amount :", narrow(txtRepayment)},
+             {"Recovery Date :", narrow(dtpRecoveryDate)},
+             {"Installment :", narrow(txtInstallment)},
+             {"Interest :", narrow(txtInterest)},
+             {"Penalty :", narrow(txtPenalty)},
              {"Recovery No. :", txtRecoveryNo}});
 
     cboLoan->require();
