@@ -237,8 +237,7 @@ TEST_F(Lending, TheRecoveryStatementFollowsTheChosenOption)
     recoveries.save({}, {.loan = ram, .date = {2010, 2, 1}, .instalment = 10000, .interest = 121});
     Form& window = open("rptLoanStatement");
     EXPECT_THAT(printedText(window), Says("01/Mar/2010 | 5,000.00 | 0.00 | 0.00 | 5,000.00 | 60,000.00"));
-    EXPECT_THAT(printedText(window),
-                Says("Grand total | 16,000.00 | 121.00 | 50.00 | 16,171.00\n"));
+    EXPECT_THAT(printedText(window), Says("Grand total | 16,000.00 | 121.00 | 50.00 | 16,171.00\n"));
 
     choose("cboParty", "SHYAM TRADERS");
     choose("cboNumber", "245-01012010-1312-1");

@@ -102,6 +102,20 @@ TEST_F(Liens, OnlyTheHoldingBankReleasesEvenWhenRenamed)
     EXPECT_EQ(count("WHR_LEAN"), 3);
 }
 
+TEST_F(Liens, APledgedWhrIsDeliveredOnlyAfterItsRelease)
+{
+    liens.save({LienAction::Mark, stateBank, today, {2}});
+    open("frmGoodsExit");
+    prompts.enter("245");
+    type("{Alt+A}");
+    EXPECT_THAT(prompts.texts(), ElementsAre("WHR is LEAN MARKED..."));
+
+    liens.save({LienAction::Release, stateBank, today, {2}});
+    prompts.enter("245");
+    type("{Alt+A}{Alt+S}");
+    EXPECT_EQ(count("GOODS_EXIT WHERE RECEIPT_NO = 245"), 1);
+}
+
 TEST_F(Liens, TheReportListsWhatIsPledgedNow)
 {
     liens.save({LienAction::Mark, stateBank, today, {1, 2}});
