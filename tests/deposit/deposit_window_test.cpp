@@ -180,9 +180,9 @@ TEST_F(DepositEntry, SaveStopsAtEachFaultAndPutsTheCursorThere)
     type("{Down}{Enter}{Enter}");
     fill("txtHologramNo", "5{Alt+S}");
     EXPECT_THAT(prompts.texts(), ElementsAre("Duplicate Hologram Number..."));
-    EXPECT_THAT(select("SELECT PARTY_ID, ITEM_ID, DATE_TO, AMOUNT, PAYMENT_MODE, DD_CH_NO"
+    EXPECT_THAT(select("SELECT PARTY_ID, ITEM_ID, DATE_TO, AMOUNT, PAYMENT_MODE, DD_CH_NO, DD_CH_DATE"
                        " FROM GOODS_DEPOSIT_DETAIL JOIN GOODS_DEPOSIT_CHARGES USING (DEPOSIT_ID)"),
-                ElementsAre("2|2|2010-09-30|10|BANK|77"));
+                ElementsAre("2|2|2010-09-30|10|BANK|77|2010-06-18"));
 }
 
 TEST_F(DepositEntry, LeavingAListReplacesNothingAndNoListHoldsTheClerk)
