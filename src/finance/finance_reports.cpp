@@ -37,10 +37,7 @@ constexpr auto lienQuery = R"(
 
 BarList namesOf(const NamedTable& table, const QString& name, const QString& label)
 {
-    return {.name = name,
-            .label = label,
-            .entries = [&table](Database& db, const ReportChoice&) { return table.entries(db); },
-            .characters = 36};
+    return {.name = name, .label = label, .entries = entriesOf(table), .characters = 36};
 }
 
 // Narrows the query to the chosen entry, if there is one, and returns the line that says so under the title.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/context.h"
+#include "common/lookups.h"
 #include "common/setup_row.h"
 #include "printing/formula.h"
 
@@ -116,6 +117,11 @@ using BarItem = std::variant<BarOption, BarCheck, BarList, BarPeriod, BarText, B
 inline auto entriesOf(std::string sql)
 {
     return [sql](Database& db, const ReportChoice&) { return db.entries(sql); };
+}
+
+inline auto entriesOf(const NamedTable& table)
+{
+    return [table](Database& db, const ReportChoice&) { return table.entries(db); };
 }
 
 // One report window.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/lookups.h"
 #include "printing/report_kind.h"
 
 namespace zovrek {
@@ -15,11 +14,6 @@ ReportKind shiftingReport();
 
 // Every deposit's WHR number, the highest first.
 ListEntries receiptNumbers(Database& db, const ReportChoice&);
-
-inline auto entriesIn(const NamedTable& table)
-{
-    return [&table](Database& db, const ReportChoice&) { return table.entries(db); };
-}
 
 inline const Message pleaseSelectAParty{"Please Select a Party..."};
 

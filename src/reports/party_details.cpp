@@ -23,7 +23,7 @@ std::vector<BarItem> selectionBar()
     for (const Place& place : places) {
         bar.push_back(BarOption{place.option(), place.name + "wise"});
         bar.push_back(BarList{
-            .name = place.list, .entries = entriesIn(place.table), .style = BarList::Typed, .below = true});
+            .name = place.list, .entries = entriesOf(place.table), .style = BarList::Typed, .below = true});
     }
     bar.push_back(BarOption{.name = "optDetail", .caption = "Detailed", .chosen = true});
     bar.push_back(BarList{.name = "cboStatus",

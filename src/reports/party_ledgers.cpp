@@ -84,7 +84,7 @@ ReportKind kindOf(const PartyLedger& ledger)
         .bar = {{BarOption{"optDetailed", "Detail Report"}, BarOption{"optPartywise", "Partywise"},
                  BarList{.name = "cboParty",
                          .label = "Select Party : ",
-                         .entries = entriesIn(lookups::parties),
+                         .entries = entriesOf(lookups::parties),
                          .enabledBy = {"optPartywise"},
                          .mustChoose = true,
                          .characters = 36},

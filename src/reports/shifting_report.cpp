@@ -57,7 +57,7 @@ ReportKind shiftingReport()
                          .tabStopFor = "optWHR"},
                  BarOption{"optParty", "Partywise"},
                  BarList{.name = "cboParty",
-                         .entries = entriesIn(lookups::parties),
+                         .entries = entriesOf(lookups::parties),
                          .style = BarList::Typed,
                          .characters = 36},
                  BarPeriod{.fromLabel = "", .toLabel = "", .keptInFinancialYear = false}}},

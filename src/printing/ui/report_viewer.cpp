@@ -142,7 +142,7 @@ ReportViewer::ReportViewer(Form& form, Prompts& prompts, Button* closing) : prom
     Button* next = pager("cmdNextPage", ">", "Next page", [this] { return page() + 1; });
     Button* last = pager("cmdLastPage", ">|", "Last page", [this] { return report_->pageCount() - 1; });
     cboZoom = sized(form.make<DropList>("cboZoom"), 9);
-    auto* setup = form.make<Button>("cmdPrinterSetup", "Printer Set&up...",
+    auto* setup = form.make<Button>("cmdPrinterSetup", "Pr&inter Setup...",
                                     [this] { prompts_.setUpPrinter(printer()); });
     auto* cmdPrint = form.make<Button>("cmdPrint", "&Print", [this] { print(); });
     lblPageCount = label({}, "lblPageCount");
@@ -162,8 +162,15 @@ ReportViewer::ReportViewer(Form& form, Prompts& prompts, Button* closing) : prom
                               stretch(), setup, cmdPrint}));
     controls_->layout()->setContentsMargins({});
     QLayout* bar = row({grow(controls_)});
-    if (closing)
+    if (closing) {
         bar->addWidget(closing);
+        for (Button* button : {cmdPrint, closing}) {
+            QPalette lightRed = button->palette();
+            lightRed.setColor(QPalette::Button, {255, 192, 192});
+            button->setPalette(lightRed);
+            setBold(button);
+        }
+    }
     setLayout(column({bar, grow(pages_)}));
     layout()->setContentsMargins({});
     setZoom(100);

@@ -13,7 +13,7 @@ namespace zovrek {
 // Shows a report's pages, under a bar for paging, zooming and printing. Its controls belong to the form.
 class ReportViewer : public QWidget {
 public:
-    // `closing` ends the bar.
+    // `closing` ends the bar, and stands out together with Print.
     ReportViewer(Form& form, Prompts& prompts, Button* closing = nullptr);
     ~ReportViewer() override;
 
