@@ -4,6 +4,7 @@
 #include "delivery/ui/delivery_windows.h"
 #include "deposit/ui/deposit_window.h"
 #include "finance/ui/finance_windows.h"
+#include "fumigation/ui/fumigation_windows.h"
 #include "masters/ui/master_windows.h"
 #include "reports/ui/goods_report_windows.h"
 #include "shell/ui/about_window.h"
@@ -24,6 +25,7 @@ void addWorkWindows(Windows& windows)
     addDepositWindows(windows);
     windows.add<PartyChargesWindow>("frmPartyCharges");
     addGoodsReportWindows(windows);
+    addFumigationWindows(windows);
 }
 
 } // namespace zovrek
