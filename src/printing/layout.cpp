@@ -106,6 +106,9 @@ private:
         } else if (keyword == "field") {
             const QString name = directive.next();
             formulas_.setDefault(name, directive.next());
+        } else if (keyword == "include") {
+            for (const QString& line : builtInLayout(directive.next()).split('\n'))
+                readLine(line);
         } else if (keyword == "record") {
             layout.recordKey = formulas_.formula(directive.next());
         } else if (keyword == "title") {
