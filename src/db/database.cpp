@@ -270,7 +270,7 @@ ListEntries Database::readEntries(const Query& query)
     return entries;
 }
 
-void Database::insert(std::string_view table, const Columns& columns)
+Query insertion(std::string_view table, const Columns& columns)
 {
     Query query{"INSERT INTO " + sqlName(table) + " ("};
     std::string marks;
@@ -278,7 +278,12 @@ void Database::insert(std::string_view table, const Columns& columns)
         query.add((marks.empty() ? "" : ",") + sqlName(name), value);
         marks += marks.empty() ? "?" : ",?";
     }
-    runQuery(query.add(") VALUES (" + marks + ")"));
+    return query.add(") VALUES (" + marks + ")");
+}
+
+void Database::insert(std::string_view table, const Columns& columns)
+{
+    runQuery(insertion(table, columns));
 }
 
 void Database::update(std::string_view table, const Columns& columns, std::string_view keyColumn, Id key)

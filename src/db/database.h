@@ -34,6 +34,9 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
 };
 
+// The INSERT of these columns, for preparing once and running for many rows.
+Query insertion(std::string_view table, const Columns& columns);
+
 // The one connection to the encrypted database file. Every failure throws Error; a delete that other rows
 // forbid throws InUse. SQL may use DSUM(x), a SUM that is exact for decimals and 0 for no rows.
 class Database {
