@@ -10,6 +10,7 @@
 #include "shell/ui/about_window.h"
 #include "shell/ui/backup_window.h"
 #include "shell/ui/setup_window.h"
+#include "stockreports/ui/stock_report_windows.h"
 
 namespace zovrek {
 
@@ -19,6 +20,7 @@ void addWorkWindows(Windows& windows)
     windows.add<BackupWindow>("frmBR");
     windows.add<AboutWindow>("frmAbout");
 
+    addStockReportWindows(windows);
     addMasterWindows(windows);
     addFinanceWindows(windows);
     addDeliveryWindows(windows);

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "common/decimal.h"
+#include "common/list_entry.h"
+
+#include <QDate>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+namespace zovrek {
+
+// What makes a delivered line and a deposited line the same goods.
+struct Lot {
+    Id whr = 0; // its ALL_TRANSECTION
+    Id item = 0;
+    Id grade = 0;
+    Id stack = 0;
+    Decimal rate;
+
+    bool operator==(const Lot&) const = default;
+};
+
+struct Goods {
+    Decimal bags;
+    Decimal weight;
+    Decimal rate; // of a sum, that of the last line added
+    Decimal value;
+
+    void add(const Goods& line);
+};
+
+// A WHR's latest lien, and its transfer to another warehouse.
+struct Encumbrance {
+    QString bank;
+    QDate lienDate;
+    QString releaseOrder;
+    QString transferredTo;
+    QDate transferDate;
+};
+
+// One line of a deposit or of a delivery.
+struct GoodsLine {
+    Lot lot;
+    Goods goods;
+    Decimal receiptNo;
+    Id party = 0;
+    QDate date;
+    QString block;
+    QString depositor;
+    // Of a deposit; few have one.
+    std::shared_ptr<const Encumbrance> encumbrance;
+    // Of a delivery.
+    Decimal deliveryNo;
+    Decimal rent;
+};
+
+// What came into a lot and went out of it, before a period and within it: one row of a work table.
+struct Movement {
+    Lot lot;
+    Decimal receiptNo;
+    Id party = 0;
+    QDate depositDate;
+    QString block;
+    QString depositor;
+    std::shared_ptr<const Encumbrance> encumbrance;
+
+    Goods openingIn;
+    Goods openingOut;
+    Goods in;
+    Goods out;
+
+    // The period's last delivery or, without one, the last before it. There is none while the date is
+    // invalid.
+    Decimal deliveryNo;
+    QDate deliveryDate;
+    // Of the period's deliveries: "2,4".
+    QString deliveryNumbers;
+    Decimal rent;
+
+    // A WHR's charges stand on its first row.
+    Decimal warehouseCharges;
+    Decimal miscCharges;
+    QDate paymentDate;
+
+    bool deliveredInPeriod() const { return !deliveryNumbers.isEmpty(); }
+    Decimal closingBags() const { return openingIn.bags - openingOut.bags + in.bags - out.bags; }
+    Decimal closingWeight() const { return openingIn.weight - openingOut.weight + in.weight - out.weight; }
+    Decimal closingWeightAtRate() const;
+};
+
+// Where the builds differ in the rows that they make.
+struct MovementRules {
+    // Which lines give a row its inflow rate. Each takes in those before it.
+    enum RateFrom { PeriodDeposits, AllDeposits, AllLines };
+
+    RateFrom rateFrom = AllLines;
+    // A row that a delivery makes takes that day for its deposit date.
+    bool datedByDelivery = false;
+};
+
+// Folds goods lines into movements. The four kinds of line must come in the order of these functions, and
+// each kind in order of date: a line goes to the first row of its lot.
+class Movements {
+public:
+    explicit Movements(MovementRules rules) : rules_(rules) {}
+
+    void addDeposit(const GoodsLine& line);
+    void addDelivery(const GoodsLine& line);
+    void addEarlierDeposit(const GoodsLine& line);
+    void addEarlierDelivery(const GoodsLine& line);
+
+    // Null when the WHR has no row.
+    Movement* firstRowOf(Id whr);
+    // In the order in which they were made.
+    const std::deque<Movement>& rows() const { return rows_; }
+
+private:
+    Movement& makeRow(const GoodsLine& line);
+    Movement* firstRow(Id whr, const auto& matches);
+    Movement* rowOf(const Lot& lot);
+
+    MovementRules rules_;
+    std::deque<Movement> rows_;
+    std::unordered_map<Id, std::vector<Movement*>> rowsByWhr_;
+};
+
+} // namespace zovrek

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "forms/windows.h"
+
+namespace zovrek {
+
+void addStockReportWindows(Windows& windows);
+
+} // namespace zovrek
