@@ -64,6 +64,15 @@ void finishExactSum(sqlite3_context* context)
     sqlite3_result_double(context, sumSoFar(sqlite3_aggregate_context(context, 0)).toDouble());
 }
 
+// QDate::toString would take a tenth of a stock build's time.
+std::string isoText(QDate date)
+{
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    const std::string digits = std::to_string(100'000'000 + year * 10'000 + month * 100 + day);
+    return digits.substr(1, 4) + '-' + digits.substr(5, 2) + '-' + digits.substr(7, 2);
+}
+
 std::string sqlName(std::string_view name)
 {
     return '"' + std::string(name) + '"';
@@ -103,7 +112,7 @@ void Statement::set(int index, const Value& value)
     } else if (const auto* text = std::get_if<QString>(&content)) {
         set(index, Field{Field::Type::Text, text->toStdString()});
     } else if (const auto* date = std::get_if<QDate>(&content)) {
-        set(index, Field{Field::Type::Text, date->toString(Qt::ISODate).toStdString()});
+        set(index, Field{Field::Type::Text, isoText(*date)});
     } else if (const auto* bytes = std::get_if<QByteArray>(&content)) {
         set(index, Field{Field::Type::Blob, {bytes->constData(), static_cast<std::size_t>(bytes->size())}});
     } else {
