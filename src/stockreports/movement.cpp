@@ -15,7 +15,7 @@ Decimal Movement::closingWeightAtRate() const
     return (in.rate.isZero() ? openingIn.rate : in.rate) * closingWeight();
 }
 
-Movement& Movements::makeRow(const GoodsLine& line)
+Movement& Movements::makeRow(const MovedLine& line)
 {
     Movement& row = rows_.emplace_back(Movement{.lot = line.lot,
                                                 .receiptNo = line.receiptNo,
@@ -46,14 +46,14 @@ Movement* Movements::firstRowOf(Id whr)
     return firstRow(whr, [](const Lot&) { return true; });
 }
 
-void Movements::addDeposit(const GoodsLine& line)
+void Movements::addDeposit(const MovedLine& line)
 {
     Movement& row = makeRow(line);
     row.in = line.goods;
     row.depositDate = line.date;
 }
 
-void Movements::addDelivery(const GoodsLine& line)
+void Movements::addDelivery(const MovedLine& line)
 {
     Movement* row = rowOf(line.lot);
     if (!row) {
@@ -73,7 +73,7 @@ void Movements::addDelivery(const GoodsLine& line)
     row->deliveryDate = line.date;
 }
 
-void Movements::addEarlierDeposit(const GoodsLine& line)
+void Movements::addEarlierDeposit(const MovedLine& line)
 {
     Movement* row = rowOf(line.lot);
     if (!row) {
@@ -91,7 +91,7 @@ void Movements::addEarlierDeposit(const GoodsLine& line)
         row->encumbrance = line.encumbrance;
 }
 
-void Movements::addEarlierDelivery(const GoodsLine& line)
+void Movements::addEarlierDelivery(const MovedLine& line)
 {
     Movement* row = rowOf(line.lot);
     // Goods that match no deposited lot have left the WHR all the same.

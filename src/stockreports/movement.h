@@ -42,7 +42,7 @@ struct Encumbrance {
 };
 
 // One line of a deposit or of a delivery.
-struct GoodsLine {
+struct MovedLine {
     Lot lot;
     Goods goods;
     Decimal receiptNo;
@@ -107,10 +107,10 @@ class Movements {
 public:
     explicit Movements(MovementRules rules) : rules_(rules) {}
 
-    void addDeposit(const GoodsLine& line);
-    void addDelivery(const GoodsLine& line);
-    void addEarlierDeposit(const GoodsLine& line);
-    void addEarlierDelivery(const GoodsLine& line);
+    void addDeposit(const MovedLine& line);
+    void addDelivery(const MovedLine& line);
+    void addEarlierDeposit(const MovedLine& line);
+    void addEarlierDelivery(const MovedLine& line);
 
     // Null when the WHR has no row.
     Movement* firstRowOf(Id whr);
@@ -118,7 +118,7 @@ public:
     const std::deque<Movement>& rows() const { return rows_; }
 
 private:
-    Movement& makeRow(const GoodsLine& line);
+    Movement& makeRow(const MovedLine& line);
     Movement* firstRow(Id whr, const auto& matches);
     Movement* rowOf(const Lot& lot);
 

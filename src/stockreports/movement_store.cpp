@@ -89,7 +89,7 @@ std::shared_ptr<const Encumbrance> encumbranceOf(const Statement& row)
     return nullptr;
 }
 
-void readHeader(const Statement& row, bool particulars, GoodsLine& line)
+void readHeader(const Statement& row, bool particulars, MovedLine& line)
 {
     line.date = row[Date].date();
     line.party = row[Party].integer();
@@ -100,7 +100,7 @@ void readHeader(const Statement& row, bool particulars, GoodsLine& line)
     }
 }
 
-void readLine(const Statement& row, GoodsLine& line)
+void readLine(const Statement& row, MovedLine& line)
 {
     line.goods = {row[Bags].decimal(), row[Weight].decimal(), row[Rate].decimal(), row[GoodsValue].decimal()};
     line.lot = {row[Whr].integer(), row[Item].integer(), row[Grade].integer(), row[Stack].integer(),
@@ -113,7 +113,7 @@ void readLine(const Statement& row, GoodsLine& line)
 struct Pass {
     const Documents& documents;
     Query dates;
-    void (Movements::*add)(const GoodsLine&);
+    void (Movements::*add)(const MovedLine&);
     QString status;
     bool needsParty = true;
 };
@@ -126,7 +126,7 @@ void runPass(Database& db, const Pass& pass, bool particulars, const BuildProgre
     count.sql.insert(0, "SELECT COUNT(*) FROM " + documents.table + " h WHERE " + documents.date);
     BuildStep step{progress, pass.status, db.number(count).toInteger()};
 
-    GoodsLine line;
+    MovedLine line;
     std::optional<Id> document;
     for (Statement row = db.prepare(linesOf(documents, pass.dates, particulars)); row.next();) {
         if (const Id key = row[Document].integer(); key != document) {
