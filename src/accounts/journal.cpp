@@ -25,6 +25,7 @@ const VoucherKindInfo& infoOf(VoucherKind kind)
 void Journal::post(const Posting& posting)
 {
     const std::optional<Side> lineSide = infoOf(posting.kind).lineSide;
+    const bool byHand = infoOf(posting.kind).sanctionedBy != nullptr;
     const bool anyAmount = posting.kind == VoucherKind::Purchase;
     std::vector<PostingLine> rows;
     Decimal debitLessCredit;
@@ -33,16 +34,18 @@ void Journal::post(const Posting& posting)
         line.side = lineSide.value_or(line.side);
         if (line.amount < 0 && !anyAmount)
             throw Error("A negative amount cannot be posted.");
-        if (line.amount.isZero() && !anyAmount)
+        if (line.amount.isZero() && lineSide && !anyAmount)
             continue;
         debitLessCredit += line.side == Side::Debit ? line.amount : -line.amount;
         rows.push_back(line);
     }
     if (!lineSide && !debitLessCredit.isZero())
         throw Error("The voucher's debits and credits differ.");
-    if (lineSide == Side::Debit && !rows.empty())
+    if (rows.empty() && !byHand)
+        return;
+    if (lineSide == Side::Debit)
         rows.push_back({posting.account, debitLessCredit, Side::Credit, posting.accountSubId});
-    else if (lineSide == Side::Credit && !rows.empty())
+    else if (lineSide == Side::Credit)
         rows.push_back({posting.account, -debitLessCredit, Side::Debit, posting.accountSubId});
 
     Transaction transaction{db_};
@@ -58,6 +61,9 @@ void Journal::writeRow(const Posting& posting, const PostingLine& line)
         db_.first("SELECT GROUP_ID FROM LEDGER_MASTER WHERE LEDGER_ID = ?", line.ledger);
     if (!ledger)
         throw Error(QString("The ledger account %1 is no longer in the books.").arg(line.ledger));
+    // The database keeps 15 digits; with more, the stored rows would no longer balance.
+    if (line.amount.abs() >= 10'000'000'000'000)
+        throw Error("The amount is too large to be posted.");
     const Id group = (*ledger)[0].integer();
     const Id key = db_.nextKey("TRANSECTION_MASTER", "TRANS_ID");
     const QString numberText = kind.prefix + posting.number.text();

@@ -67,9 +67,9 @@ class Journal {
 public:
     explicit Journal(Context& context) : context_(context), db_(context.db) {}
 
-    // Writes one row for each line and then the balancing row, which is their sum. Lines of 0 are left out,
-    // and without any line nothing is written; only a purchase is posted whatever its amount. Throws when a
-    // voucher does not balance, or an amount is negative.
+    // Writes one row for each line and then the balancing row, which is their sum. Payments, receipts and
+    // charges leave out their lines of 0; charges without any line write nothing. Throws when a voucher does
+    // not balance, or an amount is negative (but for a purchase) or too large.
     void post(const Posting& posting);
 
     // A voucher is known by its transaction number together with its kind, never by a number alone.

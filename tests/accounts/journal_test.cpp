@@ -35,7 +35,7 @@ TEST_F(JournalTest, TheBalancingRowIsTheSumOfTheRowsWritten)
                   .lines = {{wages, 50}},
                   .account = cashLedger,
                   .mode = "CASH"});
-    journal.post({.kind = VoucherKind::Receipt,
+    journal.post({.kind = VoucherKind::PartyCharges,
                   .transaction = 3,
                   .number = 1,
                   .date = day,
@@ -58,6 +58,7 @@ TEST_F(JournalTest, WhatCannotBePostedWholeLeavesNoRow)
     EXPECT_THROW(post(VoucherKind::Journal, {{wages, 100}, {power, 99, Side::Credit}}, 0), Error);
     EXPECT_THROW(post(VoucherKind::Payment, {{wages, 100}, {power, -30}}, cashLedger), Error);
     EXPECT_THROW(post(VoucherKind::Payment, {{wages, 100}}, 999), Error);
+    EXPECT_THROW(post(VoucherKind::Payment, {{wages, 9'999'999'999'999.99_d}, {power, 0.02_d}}, cashLedger), Error);
     EXPECT_THAT(rows(), testing::IsEmpty());
 }
 
