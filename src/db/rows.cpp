@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace zovrek {
 
@@ -68,6 +69,21 @@ void Rows::append(Field field)
         field = repeats ? fields[fields.size() - width()] : Field{field.type(), data_->keep(field.view())};
     }
     fields.push_back(field);
+}
+
+void Rows::sortBy(const std::function<int(Row)>& rank)
+{
+    std::vector<std::pair<int, int>> order; // rank and present place
+    for (int place = 0; const Row row : *this)
+        order.emplace_back(rank(row), place++);
+    std::ranges::sort(order);
+    const auto start = [this](int row) { return data_->fields.begin() + row * std::ssize(data_->columns); };
+    // Each round follows one cycle of the permutation, and marks its rows as being in place.
+    for (int first = 0; first < std::ssize(order); ++first) {
+        int place = first;
+        for (int source; (source = std::exchange(order[place].second, place)) != first; place = source)
+            std::swap_ranges(start(place), start(place + 1), start(source));
+    }
 }
 
 int Rows::Data::find(std::string_view name) const

@@ -6,6 +6,7 @@
 #include <QDate>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,6 +65,8 @@ public:
 
     // Fills the rows from left to right, top to bottom, keeping a copy of the field's bytes.
     void append(Field field);
+    // Sorts the rows in place. Those of one rank keep their order.
+    void sortBy(const std::function<int(Row)>& rank);
 
     int size() const { return data_->columns.empty() ? 0 : static_cast<int>(data_->fields.size() / width()); }
     bool empty() const { return size() == 0; }

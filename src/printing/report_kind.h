@@ -136,6 +136,9 @@ struct ReportKind {
     QString showCaption = "Show";
     bool showsOnOpening = true;
     std::function<ReportContent(Context&, const ReportChoice&)> content;
+    // For a very long report: refuses here whatever is to be refused, so that the report before can be let
+    // go of before the new rows are read.
+    std::function<void(const ReportChoice&)> checkChoice;
 };
 
 } // namespace zovrek

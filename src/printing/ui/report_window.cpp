@@ -178,6 +178,10 @@ void ReportWindow::ShowReport(const ReportChoice& choice)
 {
     const WaitCursor waitCursor;
     try {
+        if (kind_.checkChoice) {
+            kind_.checkChoice(choice);
+            CRViewer1->setReport(nullptr);
+        }
         ReportContent content = kind_.content(context, choice);
         content.fields.try_emplace("txtFirmName", firm_.MyFirmName);
         CRViewer1->setReport(std::make_unique<Report>(kind_.layout, builtInLayout(kind_.layout),
