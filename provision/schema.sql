@@ -170,9 +170,9 @@ CREATE INDEX TRANSECTION_MASTER_BY_NUMBER_TEXT ON TRANSECTION_MASTER (VOUCHER_NO
 -- Gives the next number and the list of saved vouchers without reading the table.
 CREATE INDEX TRANSECTION_MASTER_BY_KIND
     ON TRANSECTION_MASTER (NARRATION2, VOUCHER_NO, ALL_TRANSECTION);
--- Carries the amounts, so that balances and the trial balance are summed from the index alone.
+-- Carries the amounts and the voucher type, so that every balance is summed from the index alone.
 CREATE INDEX TRANSECTION_MASTER_BY_LEDGER
-    ON TRANSECTION_MASTER (LEDGER_ID, VOUCHER_DATE, DEBIT, CREDIT);
+    ON TRANSECTION_MASTER (LEDGER_ID, VOUCHER_DATE, DEBIT, CREDIT, VOUCHER_ID);
 
 -- =================================================================================================
 -- Masters

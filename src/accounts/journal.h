@@ -10,6 +10,8 @@ inline constexpr Id cashLedger = 1;
 inline constexpr Id purchaseLedger = 10;
 inline constexpr Id cashGroup = 5;
 
+inline const Message selectBankOrCash{"Select Bank/Cash!!!", "Can't be Blank", Icon::Exclamation};
+
 enum class Side { Debit, Credit };
 
 enum class VoucherKind { Payment, Receipt, Journal, Contra, DepositCharges, PartyCharges, Purchase };

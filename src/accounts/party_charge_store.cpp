@@ -32,7 +32,7 @@ Id PartyChargeStore::save(std::optional<Id> transaction, const PartyCharges& ent
     if (entry.party.id == 0 || entry.charges.mode.isEmpty())
         throw Refusal(messages::choiceIsMust);
     if (entry.charges.lacksBank())
-        throw Refusal(messages::noChargeAccount);
+        throw Refusal(selectBankOrCash);
 
     Transaction whole{db_};
     const Id key = transaction ? *transaction : addHeader();

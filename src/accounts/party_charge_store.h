@@ -11,12 +11,6 @@ struct PartyCharges {
     Charges charges;
 };
 
-namespace messages {
-
-inline const Message noChargeAccount{"Select Bank/Cash!!!", "Can't be Blank", Icon::Exclamation};
-
-} // namespace messages
-
 // An entry is known by its transaction number, ALL_TRANSECTION.
 class PartyChargeStore {
 public:

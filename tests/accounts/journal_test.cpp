@@ -58,7 +58,8 @@ TEST_F(JournalTest, WhatCannotBePostedWholeLeavesNoRow)
     EXPECT_THROW(post(VoucherKind::Journal, {{wages, 100}, {power, 99, Side::Credit}}, 0), Error);
     EXPECT_THROW(post(VoucherKind::Payment, {{wages, 100}, {power, -30}}, cashLedger), Error);
     EXPECT_THROW(post(VoucherKind::Payment, {{wages, 100}}, 999), Error);
-    EXPECT_THROW(post(VoucherKind::Payment, {{wages, 9'999'999'999'999.99_d}, {power, 0.02_d}}, cashLedger), Error);
+    EXPECT_THROW(post(VoucherKind::Payment, {{wages, 9'999'999'999'999.99_d}, {power, 0.02_d}}, cashLedger),
+                 Error);
     EXPECT_THAT(rows(), testing::IsEmpty());
 }
 

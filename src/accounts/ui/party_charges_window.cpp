@@ -87,7 +87,7 @@ bool PartyChargesWindow::validateEntry()
 {
     return ValidateForm() && demand(cboParty->chosen().has_value(), cboParty, messages::choiceIsMust) &&
            demand(charges_.cboMode->chosen().has_value(), charges_.cboMode, messages::choiceIsMust) &&
-           demand(!charges_.read().lacksBank(), charges_.cboBank, messages::noChargeAccount);
+           demand(!charges_.read().lacksBank(), charges_.cboBank, selectBankOrCash);
 }
 
 Id PartyChargesWindow::save()

@@ -1,6 +1,6 @@
 #include "shell/ui/work_windows.h"
 
-#include "accounts/ui/party_charges_window.h"
+#include "accounts/ui/account_windows.h"
 #include "delivery/ui/delivery_windows.h"
 #include "deposit/ui/deposit_window.h"
 #include "finance/ui/finance_windows.h"
@@ -25,7 +25,7 @@ void addWorkWindows(Windows& windows)
     addFinanceWindows(windows);
     addDeliveryWindows(windows);
     addDepositWindows(windows);
-    windows.add<PartyChargesWindow>("frmPartyCharges");
+    addAccountWindows(windows);
     addGoodsReportWindows(windows);
     addFumigationWindows(windows);
 }

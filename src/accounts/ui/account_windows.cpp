@@ -1,0 +1,63 @@
+#include "accounts/ui/account_windows.h"
+
+#include "accounts/books.h"
+#include "accounts/ui/cash_voucher_window.h"
+#include "accounts/ui/party_charges_window.h"
+#include "accounts/ui/tallied_voucher_window.h"
+#include "printing/ui/report_window.h"
+
+namespace zovrek {
+
+namespace {
+
+const VoucherWindowKind payment{
+    .kind = VoucherKind::Payment,
+    .window = "frmVoucherPayment",
+    .deleteQuestion = "Are you sure to Delete this Voucher",
+    .newLedgerQuestion = {"Do you want to add new ledger..."},
+    .firstFreeColumn = VoucherGrid::Credit,
+    .accountLabel = "Payable At :",
+    .anyMoreQuestion = "Any more Payments!!!",
+    .printsSlip = true,
+};
+
+const VoucherWindowKind receipt{
+    .kind = VoucherKind::Receipt,
+    .window = "frmVoucherReceipt",
+    .deleteQuestion = payment.deleteQuestion,
+    .newLedgerQuestion = payment.newLedgerQuestion,
+    .firstFreeColumn = VoucherGrid::Debit,
+    .accountLabel = "Receive At :",
+    .anyMoreQuestion = "Any more Receipts!!!",
+};
+
+const VoucherWindowKind journal{
+    .kind = VoucherKind::Journal,
+    .window = "frmVoucherJournal",
+    .deleteQuestion = "Are you sure to Delete this Journal Voucher",
+    .newLedgerQuestion = {"Do you want to Add new Ledger...", "Confermation"},
+    .firstFreeColumn = VoucherGrid::DrCr,
+};
+
+const VoucherWindowKind contra{
+    .kind = VoucherKind::Contra,
+    .window = "frmVoucherContra",
+    .deleteQuestion = "Are you sure to Delete this Contra Voucher",
+    .newLedgerQuestion = journal.newLedgerQuestion,
+    .firstFreeColumn = VoucherGrid::DrCr,
+    .hasParty = false,
+};
+
+} // namespace
+
+void addAccountWindows(Windows& windows)
+{
+    for (const VoucherWindowKind& kind : {payment, receipt})
+        windows.add<CashVoucherWindow>(kind.window, kind);
+    for (const VoucherWindowKind& kind : {journal, contra})
+        windows.add<TalliedVoucherWindow>(kind.window, kind);
+    windows.add<PartyChargesWindow>("frmPartyCharges");
+    addReportWindows(windows, {ledgerReport(), trialBalanceReport()});
+}
+
+} // namespace zovrek

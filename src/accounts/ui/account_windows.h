@@ -1,0 +1,9 @@
+#pragma once
+
+#include "forms/windows.h"
+
+namespace zovrek {
+
+void addAccountWindows(Windows& windows);
+
+} // namespace zovrek
