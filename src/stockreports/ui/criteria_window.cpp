@@ -2,6 +2,7 @@
 
 #include "forms/arrange.h"
 
+#include <QCoreApplication>
 #include <QProgressBar>
 
 namespace zovrek {
@@ -114,10 +115,14 @@ void CriteriaWindow::showViewer()
     // A viewer that is open holds the rows of an earlier build.
     Windows& windows = context.windows;
     for (const QString& viewer : {kind_.secondPage, kind_.viewer}) {
-        if (viewer == kind_.viewer || windows.find(viewer)) {
-            windows.close(viewer);
-            windows.open(viewer);
+        Form* stale = windows.find(viewer);
+        if (stale) {
+            stale->unload();
+            // Deleted now, its rows make room for the new ones.
+            QCoreApplication::sendPostedEvents(stale->parent(), QEvent::DeferredDelete);
         }
+        if (stale || viewer == kind_.viewer)
+            windows.open(viewer);
     }
 }
 
