@@ -7,7 +7,10 @@ namespace zovrek {
 void connectNameSearch(Form& form, ListControl* box, PickList* list, NameSearch search)
 {
     box->keys[Qt::Key_Return] = [&form, box, list, search] {
-        list->FillList(search.find(trimBlanks(box->text())));
+        {
+            const WaitCursor waitCursor;
+            list->FillList(search.find(trimBlanks(box->text())));
+        }
         if (!form.check(!list->entries().empty(), search.notFound))
             return;
         // The entry that the box holds must not give way to a namesake.
