@@ -344,8 +344,10 @@ private:
                                  {"INSTALLMENT", 2000},
                                  {"INT_AMT", 20},
                                  {"PENALTIES", 0}});
-        const Columns slip{
-            {"GATE_PASS_ID", key}, {"SLIP_NO", QString("FP-" + number)}, {"PARTY_ID", whr.party}};
+        const Columns slip{{"GATE_PASS_ID", key},
+                           {"SLIP_NO", key},
+                           {"GATE_PASS_CODE", QString("FP-" + number)},
+                           {"PARTY_ID", whr.party}};
         insert("GATE_PASS", slip + Columns{{"GATE_PASS_DATE", whr.date}, {"GP_TOTAL", 125}, {"GP_NET", 125}});
         insert("GATE_PASS_DETAIL", slip + Columns{{"MEDICINE_ID", 1},
                                                   {"GODOWN_ID", godownOf(line.stack)},
