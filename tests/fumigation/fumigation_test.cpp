@@ -51,6 +51,7 @@ TEST_F(GeneralFumigations, AnEditKeepsTheNumbersAndAStackThatHasMoved)
     prompts.answer("Invalid Selection!!", false);
     click("cmdInsert");
     deleteLine("vsMedicine", 0);
+    EXPECT_THAT(cells("vsMedicine", {2}), ElementsAre(""));
     type("{Alt+S}");
     EXPECT_THAT(select("SELECT GEN_CODE, GEN_DATE, GP_NET FROM GENERAL_FUMIGATION WHERE GEN_ID = 9"),
                 ElementsAre("FG-9|2009-05-01|0"));
@@ -80,7 +81,11 @@ TEST_F(PartyFumigations, AreBilledListedAndPrintedButNotPosted)
     open("frmGatePass");
     type("{Enter}{Enter}{Enter}");
     keepPicture(active(), "frmGatePass-list");
-    type("{Enter}gopal{Enter}wheat{Enter}");
+    type("{Tab}");
+    EXPECT_EQ(focused(), "txtRequestrdBy");
+    EXPECT_TRUE(get("lstName")->isVisible());
+    type("{Shift+Tab}{Enter}{Enter}gopal{Enter}wheat{Enter}");
+    EXPECT_FALSE(get("lstName")->isVisible());
     prompts.answer("Invalid Selection!!", true);
     type("al{Enter}{Enter}10{Enter}{Enter}5{Alt+I}");
     insert("{Tab}{Enter}{Enter}{Enter}{Down}{Enter}{Down}{Down}{Enter}b1{Enter}{Enter}", true);

@@ -33,11 +33,8 @@ protected:
         return numbers;
     }
 
-    void showFirstListed()
-    {
-        active().moveTo(get<RowList>("vsCombo"));
-        type("{Down}");
-    }
+    // The release of any key in the list opens it.
+    void showFirstListed() { fill("txtInvoiceSearch", "{Enter}{F9}"); }
 
     const ListEntry agro{11, "AGRO CHEM"};
     const ListEntry bharat{12, "BHARAT PESTICIDES"};
@@ -140,10 +137,18 @@ TEST_F(MedicinePurchase, TheGridKeepsItsLinesAndTheBillFollowsWhenItIsLeft)
     deleteLine("vsFlexDetails", 0);
     type("3{Enter}");
     EXPECT_THAT(cells("vsFlexDetails", {0, 2, 4, 6, 10}),
-                ElementsAre("1|ALUMINIUM PHOSPHIDE|3|7.5|15.6", "2|BROMIDE GAS|0|0|0", "||||"));
+                ElementsAre("1|ALUMINIUM PHOSPHIDE|3|7.5|15.6", "2|BROMIDE GAS|0|0|0", "3||||"));
     EXPECT_EQ(text("txtBillTotal"), "59");
     type("{Tab}");
     EXPECT_EQ(text("txtBillTotal") + ' ' + text("txtBillNet"), "15.6 16");
+
+    // What is typed into the empty row is reckoned, but not billed.
+    auto* grid = get<EntryGrid>("vsFlexDetails");
+    active().moveTo(grid);
+    grid->moveCursorTo(2, 4);
+    type("2{Enter}{Enter}{Enter}{Enter}9{Tab}");
+    EXPECT_EQ(cells("vsFlexDetails", {0, 6, 7, 10}).last(), "3|0|0|18");
+    EXPECT_EQ(text("txtBillTotal"), "15.6");
 }
 
 TEST_F(MedicinePurchase, AnIncompleteEntryIsRefused)

@@ -37,7 +37,7 @@ GeneralFumigationWindow::GeneralFumigationWindow(UiContext& context)
         column({row({"Date :", DTPicker1, "Fumigation By :", txtRequestrdBy}),
                 grow(row({grow(stacks, 1), " ", grow(medicines, 2)})), row({"Remark :", txtRemark})}));
     setTabOrder({cmdadd, cmdedit, cmddelete, cmdclose, cboChallanID, DTPicker1, txtRequestrdBy, cboGodown,
-                 cmdInsert, vsGodown});
+                 cmdInsert, vsGodown, medicine_, medicine_->list()});
     // There is nothing to type in it.
     vsGodown->keys[Qt::Key_Return] = [this] { moveOn(); };
 }
@@ -77,10 +77,10 @@ void GeneralFumigationWindow::addLine(const MedicineLine& line)
 Id GeneralFumigationWindow::saveSlip()
 {
     GeneralFumigation fumigation{header()};
-    for (int row = 0; row < vsGodown->LineCount(); ++row)
+    for (const int row : vsGodown->lineRows())
         fumigation.stacks.push_back({{vsGodown->id(row, GodownId), vsGodown->id(row, StackId)},
                                      readDate(vsGodown->cell(row, NextDate))});
-    for (int row = 0; row < lines_->LineCount(); ++row)
+    for (const int row : lines_->lineRows())
         fumigation.lines.push_back(lineAt(row));
     return store_.save(shown(), fumigation);
 }
@@ -92,6 +92,8 @@ void GeneralFumigationWindow::showSlip(Id key)
     FillGridGodown(fumigation.stacks);
     for (const MedicineLine& line : fumigation.lines)
         addLine(line);
+    for (LineGrid* loaded : {vsGodown, lines_})
+        loaded->appendRow();
 }
 
 } // namespace zovrek

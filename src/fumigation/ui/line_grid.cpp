@@ -18,7 +18,20 @@ LineGrid::LineGrid(std::vector<GridColumn> columns, Ending ending)
     : EntryGrid(numbered(std::move(columns))), ending_(ending)
 {
     keys[Qt::Key_Delete] = [this] { deleteLine(); };
+    onKeyDown = [this](const QKeyEvent&) {
+        setNumber(row(), 0, row() + 1);
+        return false;
+    };
     ClearGrid();
+}
+
+std::vector<int> LineGrid::lineRows() const
+{
+    std::vector<int> lines;
+    for (int row = 0; row < rows(); ++row)
+        if (isLine(row))
+            lines.push_back(row);
+    return lines;
 }
 
 void LineGrid::ClearGrid()
@@ -30,7 +43,8 @@ void LineGrid::ClearGrid()
 
 void LineGrid::addLine(Id id, const QStringList& cells)
 {
-    setRows(LineCount());
+    if (ending_ == EmptyRow)
+        setRows(rows() - 1);
     appendRow(QStringList{QString::number(rows() + 1), QString::number(id)} + cells);
     if (ending_ == EmptyRow)
         appendRow();
@@ -40,11 +54,10 @@ void LineGrid::addLine(Id id, const QStringList& cells)
 
 void LineGrid::deleteLine()
 {
-    if (!form().ask({"Do you want to delete this Entry..", "Confermation"}) || row() >= LineCount())
+    if (!form().ask({"Do you want to delete this Entry..", "Confermation"}) || !isLine(row()))
         return;
     DeleteGridRow(row());
-    for (int line = 0; line < LineCount(); ++line)
-        setNumber(line, 0, line + 1);
+    renumber();
 }
 
 } // namespace zovrek

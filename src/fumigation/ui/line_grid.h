@@ -13,12 +13,14 @@ public:
     static constexpr int idColumn = 1;
     LineGrid(std::vector<GridColumn> columns, Ending ending);
 
-    int LineCount() const { return ending_ == EmptyRow ? rows() - 1 : rows(); }
+    // The rows that hold an id.
+    std::vector<int> lineRows() const;
     void ClearGrid();
-    // After the last line. The cells are those that follow the id.
+    // At the end of the grid. The cells are those that follow the id.
     void addLine(Id id, const QStringList& cells);
 
 private:
+    bool isLine(int row) const { return !cell(row, idColumn).isEmpty(); }
     void deleteLine();
 
     Ending ending_;

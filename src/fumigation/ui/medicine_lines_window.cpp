@@ -14,16 +14,12 @@ MedicineLinesWindow::MedicineLinesWindow(UiContext& context, const MedicineLines
 {
     cmdadd->causesValidation = true;
     medicine_->connectTo(
-        db, lookups::medicines, kind.medicineList,
+        db, lookups::medicines, make<PickList>(kind.medicineList),
         {.notFound = {kind.noSuchMedicine}, .next = txtQty, .openList = [this] { openMedicineList(); }});
     medicine_->list()->onLeave = [this] { lookUp(medicine_->chosenId()); };
     lines_->afterEdit = [this](int row, int) { recompute(row); };
     // The sweep before a save runs this too, so a typed total never survives.
-    lines_->normalise = [this] {
-        for (int row = 0; row < lines_->LineCount(); ++row)
-            recompute(row);
-        rebuildBill();
-    };
+    lines_->normalise = [this] { leaveGrid(); };
 }
 
 void MedicineLinesWindow::Form_Load()
@@ -55,7 +51,7 @@ void MedicineLinesWindow::recompute(int row)
 void MedicineLinesWindow::rebuildBill()
 {
     std::vector<MedicineLine> lines;
-    for (int row = 0; row < lines_->LineCount(); ++row)
+    for (const int row : lines_->lineRows())
         lines.push_back(lineAt(row));
     bill_.setTotal(totalOf(lines));
 }

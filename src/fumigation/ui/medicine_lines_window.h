@@ -50,6 +50,7 @@ protected:
     virtual void openMedicineList() { medicine_->list()->openBelow(medicine_); }
     // Reckons a grid row's derived cells anew.
     virtual void recompute(int row);
+    virtual void leaveGrid() { rebuildBill(); }
 
     void Form_Load() override;
     void clearEntry() override { lines_->ClearGrid(); }

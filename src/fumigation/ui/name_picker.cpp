@@ -2,13 +2,14 @@
 
 namespace zovrek {
 
-void NamePicker::connectTo(Database& db, const NamedTable& table, const QString& listName, NameSearch search)
+void NamePicker::connectTo(Database& db, const NamedTable& table, PickList* list, NameSearch search)
 {
-    list_ = form().make<PickList>(listName);
+    list_ = list;
     search.find = [&db, table](const QString& typed) { return table.entries(db, typed); };
     search.onTaken = [this](const ListEntry& entry) {
         FillList({entry});
         chooseIndex(0);
+        list_->hide();
     };
     connectNameSearch(form(), this, list_, std::move(search));
 }

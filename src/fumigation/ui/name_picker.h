@@ -10,8 +10,8 @@ namespace zovrek {
 // typed chooses nothing: it must be taken from the list.
 class NamePicker : public LookupBox {
 public:
-    // Makes the list. Enter searches the table; a taken entry becomes the box's only one.
-    void connectTo(Database& db, const NamedTable& table, const QString& listName, NameSearch search);
+    // Enter searches the table; a taken entry becomes the box's only one.
+    void connectTo(Database& db, const NamedTable& table, PickList* list, NameSearch search);
 
     PickList* list() const { return list_; }
 

@@ -31,6 +31,11 @@ MedicineLinesKind partyKind()
             .bill = {&Bill::total, &Bill::discount, &Bill::st, &Bill::vat, &Bill::net}};
 }
 
+// It stays up until a party is taken from it or the entry ends.
+class PartyList : public PickList {
+    void lostFocus() override {}
+};
+
 bool isNumber(const QString& text)
 {
     bool readable = false;
@@ -50,14 +55,15 @@ PartyFumigationWindow::PartyFumigationWindow(UiContext& context) : FumigationWin
                       {"Godown :", row({cboGodown, "Stack :", cboStack, "Block No :", txtBlock, insert_})}}),
                 grow(lines_), bill_.rowFrom(&Bill::total)}),
         {cmdPrint});
+    cboName->connectTo(db, lookups::parties, make<PartyList>("lstName"),
+                       {.notFound = {"No such Employee..."}, .next = txtRequestrdBy});
     // Enter on the net reaches Save, and Enter on the remark the medicine.
-    setTabOrder({cmdadd, cmdedit, cmddelete, cmdclose, cmdPrint, cboChallanID, cmdNew, DTPicker1, cboName,
-                 txtRequestrdBy, txtRemark, medicine_, txtQty, txtRate, txtVat, cboGodown, cboStack,
-                 txtBlock});
+    setTabOrder({cmdadd,         cmdedit,   cmddelete, cmdclose,          cmdPrint,
+                 cboChallanID,   cmdNew,    DTPicker1, cboName,           cboName->list(),
+                 txtRequestrdBy, txtRemark, medicine_, medicine_->list(), txtQty,
+                 txtRate,        txtVat,    cboGodown, cboStack,          txtBlock});
     lineBoxes_ = {txtQty, txtRate, txtVat, txtBlock};
 
-    cboName->connectTo(db, lookups::parties, "lstName",
-                       {.notFound = {"No such Employee..."}, .next = txtRequestrdBy});
     cboStack->showsFocusColour = false;
     cboGodown->onChoose = [this] { cboStack->FillList(store_.stacks(cboGodown->chosenId())); };
     cboChallanID->keys[Qt::Key_F5] = [this] { printShown("CHALLAN"); };
@@ -67,6 +73,12 @@ void PartyFumigationWindow::Form_Load()
 {
     FumigationWindow::Form_Load();
     cboStack->FillList(store_.stacks(std::nullopt));
+}
+
+void PartyFumigationWindow::clearEntry()
+{
+    FumigationWindow::clearEntry();
+    cboName->list()->hide();
 }
 
 bool PartyFumigationWindow::lineIsComplete() const
@@ -99,7 +111,7 @@ bool PartyFumigationWindow::validateEntry()
 Id PartyFumigationWindow::saveSlip()
 {
     PartyFumigation fumigation{header(), cboName->requireChoice(), txtBlock->text()};
-    for (int row = 0; row < lines_->LineCount(); ++row) {
+    for (const int row : lines_->lineRows()) {
         if (!isNumber(lines_->cell(row, Quantity)) || !isNumber(lines_->cell(row, Rate)))
             throw Error(QString("The quantity or the rate of line %1 is not a number.").arg(row + 1));
         fumigation.lines.push_back({lineAt(row),

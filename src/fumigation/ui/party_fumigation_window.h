@@ -11,6 +11,7 @@ public:
 private:
     void Form_Load() override;
     void Form_Activate() override { cboName->FillList(store_.activeParties()); }
+    void clearEntry() override;
     bool validateEntry() override;
     void showSlip(Id key) override;
     Id saveSlip() override;

@@ -31,6 +31,13 @@ MedicineLinesKind purchaseKind()
 
 } // namespace
 
+void PurchaseList::keyReleaseEvent(QKeyEvent* event)
+{
+    RowList::keyReleaseEvent(event);
+    if (!chosen())
+        selectRow(0);
+}
+
 PurchaseWindow::PurchaseWindow(UiContext& context) : MedicineLinesWindow(context, purchaseKind())
 {
     layOut();
@@ -89,7 +96,7 @@ void PurchaseWindow::layOut()
 
 void PurchaseWindow::connectPickers()
 {
-    CboVender->connectTo(db, lookups::suppliers, "lstVenor",
+    CboVender->connectTo(db, lookups::suppliers, make<PickList>("lstVenor"),
                          {.notFound = {"No such Vendor..."}, .next = txtInvoiceNo, .openList = [this] {
                               openAtRight(CboVender->list());
                           }});
@@ -191,9 +198,16 @@ void PurchaseWindow::recompute(int row)
     MedicineLinesWindow::recompute(row);
 }
 
+void PurchaseWindow::leaveGrid()
+{
+    for (int row = 0; row < lines_->rows(); ++row)
+        recompute(row);
+    MedicineLinesWindow::leaveGrid();
+}
+
 bool PurchaseWindow::validateEntry()
 {
-    if (!check(lines_->LineCount() > 0, messages::noItemsToSave))
+    if (!check(!lines_->lineRows().empty(), messages::noItemsToSave))
         return false;
     if (check(!CboVender->text().isEmpty(), messages::choiceIsMust))
         return ValidateFormSkipCombos();
@@ -212,7 +226,7 @@ Id PurchaseWindow::save()
                       .entryDate = DTPicker3->date(),
                       .remark = txtRemark->text(),
                       .bill = bill_.read()};
-    for (int row = 0; row < lines_->LineCount(); ++row)
+    for (const int row : lines_->lineRows())
         purchase.lines.push_back({lineAt(row), lines_->number(row, Free), lines_->number(row, Issue),
                                   lines_->number(row, IssueFree)});
     return store_.save(shown(), purchase);

@@ -5,6 +5,15 @@
 
 namespace zovrek {
 
+// Reached by a key, it opens its first purchase.
+class PurchaseList : public RowList {
+public:
+    PurchaseList() : RowList({{"INVOICE", "PO_NO", 20}, {"V NO", "STN_NUMBER", 6}}) {}
+
+private:
+    void keyReleaseEvent(QKeyEvent* event) override;
+};
+
 class PurchaseWindow : public MedicineLinesWindow {
 public:
     explicit PurchaseWindow(UiContext& context);
@@ -24,6 +33,7 @@ private:
     void proposeFrom(const Medicine& medicine) override;
     void openMedicineList() override;
     void recompute(int row) override;
+    void leaveGrid() override;
 
     void layOut();
     void connectPickers();
@@ -40,8 +50,7 @@ private:
 
     TextBox* txtSTNsearch = make<TextBox>("txtSTNsearch");
     TextBox* txtInvoiceSearch = make<TextBox>("txtInvoiceSearch");
-    RowList* vsCombo = make<RowList>(
-        "vsCombo", std::vector<RowList::Column>{{"INVOICE", "PO_NO", 20}, {"V NO", "STN_NUMBER", 6}});
+    RowList* vsCombo = make<PurchaseList>("vsCombo");
     Button* cmdFill = makeInsertButton("cmdFill", "Fill", [this] { refillList(); });
     QGroupBox* fraExisting = nullptr;
 
