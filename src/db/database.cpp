@@ -20,6 +20,10 @@ namespace {
     const int cause = sqlite3_extended_errcode(connection);
     if (cause == SQLITE_CONSTRAINT_FOREIGNKEY || cause == SQLITE_CONSTRAINT_TRIGGER)
         throw InUse(description, number);
+    // A file that could not be written when it was opened stays so for as long as it is open.
+    if (cause == SQLITE_READONLY)
+        throw Error("The database file is write-protected. Make it writable, then start the program again.",
+                    number);
     throw Error(description, number);
 }
 

@@ -12,6 +12,11 @@ namespace {
 
 void withDatabaseClosed(Context& context, const std::function<void()>& work)
 {
+    // A save whose rollback failed too has left the file half written, with its journal beside it. A copy
+    // would lack the journal, and a recovered file would have it played into it. Any read completes the
+    // rollback.
+    if (QFile::exists(context.platform.folders().database() + "-journal"))
+        context.db.run("PRAGMA schema_version");
     context.db.close();
     try {
         work();

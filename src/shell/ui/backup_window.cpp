@@ -6,6 +6,8 @@
 #include "platform/files.h"
 #include "shell/backup.h"
 
+#include <QFileInfo>
+
 namespace zovrek {
 
 namespace {
@@ -26,7 +28,8 @@ bool succeeds(UiContext& context, const std::function<void()>& work, const QStri
 
 QString folderAdvice(const UiContext& context)
 {
-    return ' ' + context.platform.folders().backups + ". Please create folder.";
+    const QString& folder = context.platform.folders().backups;
+    return QFileInfo{folder}.isDir() ? QString{} : ' ' + folder + ". Please create folder.";
 }
 
 } // namespace
