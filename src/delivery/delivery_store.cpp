@@ -94,6 +94,17 @@ Columns lineColumns(const DeliveryLine& line)
             {"VALUE_WORDS", AmountInWords(*line.rent)}};
 }
 
+// An edit of the WHR may drop a line from which nothing has been delivered yet.
+bool takesGoodsNeverDeposited(Database& db, Id delivery)
+{
+    return db.exists(R"(
+        SELECT 1 FROM GOODS_EXIT_DETAIL L WHERE L.EXIT_ID = ? AND (L.NOOFBAGS <> 0 OR L.TOTALWEIGHT <> 0)
+          AND NOT EXISTS (SELECT 1 FROM GOODS_DEPOSIT_DETAIL D
+                          WHERE D.ALL_TRANSECTION = L.ALL_TRANSECTION AND D.ITEM_ID IS L.ITEM_ID
+                            AND D.GRADE_ID IS L.GRADE_ID AND D.STACK_ID IS L.STACK_ID AND D.RATE IS L.RATE))",
+                     delivery);
+}
+
 bool isDated(const DeliveryLine& line)
 {
     return line.stored.from.isValid() && line.stored.to.isValid();
@@ -206,6 +217,9 @@ Id DeliveryStore::save(std::optional<Id> key, Delivery delivery)
     else
         key = insertHeader(delivery);
     writeLines(*key, delivery.lines);
+    if (takesGoodsNeverDeposited(db_, *key))
+        throw Refusal(
+            {"The WHR has been edited and no longer holds these goods.", "Error Prompt", Icon::Critical});
     transaction.commit();
     return *key;
 }

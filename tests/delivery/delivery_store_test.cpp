@@ -57,6 +57,20 @@ TEST_F(DeliveryBook, TwinLinesGiveUpTheirDeliveriesOnceAndInTurn)
     EXPECT_EQ(balances(1)[2], "40|40|18.9|18.9");
 }
 
+TEST_F(DeliveryBook, ALineThatHasLeftTheWhrMeanwhileCannotBeDelivered)
+{
+    addDeposit(1, 1, june, {{1, 1, 60, 30, 1200}, {2, 2, 8, 8, 2000}});
+    Delivery delivery = store.propose(1, today);
+    db.run("UPDATE GOODS_DEPOSIT_DETAIL SET RATE = 2100 WHERE ITEM_ID = 2");
+    EXPECT_THROW(store.save({}, delivery), Refusal);
+    EXPECT_EQ(count("GOODS_EXIT"), 0);
+
+    const BagsAndWeight gram = std::exchange(delivery.lines[1].delivered, {});
+    const Id saved = store.save({}, delivery);
+    delivery.lines[1].delivered = gram;
+    EXPECT_THROW(store.save(saved, delivery), Refusal);
+}
+
 TEST_F(DeliveryBook, OnlyThePlainWordQuantityChargesTheBags)
 {
     addDeposit(1, 1, june, {{1, 1, 100, 40, 1200}});
