@@ -82,7 +82,9 @@ void Movements::addEarlierDeposit(const MovedLine& line)
             row->in.rate = line.goods.rate;
     }
     row->openingIn.add(line.goods);
-    // A row that a delivery made lacks what only the deposit knows.
+    // A row that a delivery made lacks what only the deposit knows. The WHR's party may have been changed
+    // since.
+    row->party = line.party;
     if (row->block.isEmpty())
         row->block = line.block;
     if (!row->depositDate.isValid())
