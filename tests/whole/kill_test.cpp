@@ -1,0 +1,183 @@
+#include "db/open_database.h"
+#include "platform/files.h"
+#include "provision/provision.h"
+#include "shell/backup.h"
+#include "stockreports/stock_builds.h"
+#include "support/book.h"
+#include "whole/clerk.h"
+#include "whole/soundness.h"
+
+#include <QElapsedTimer>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zovrek {
+namespace {
+
+using testing::IsEmpty;
+
+enum Task { Saves, Build, Backup, Recovery, TaskCount };
+
+// A key in this form is used as it is. Deriving one from a password would take most of the test's time.
+const QString rawKey = "x'" + QString(64, 'a') + "'";
+
+// A round is two steps: a save, and then the task.
+constexpr int steps = 2;
+
+void killSelfAfter(std::int64_t nanoseconds)
+{
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGKILL;
+    timer_t timer{};
+    const itimerspec delay{{}, {nanoseconds / 1'000'000'000, nanoseconds % 1'000'000'000}};
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0)
+        throw Error("No timer");
+}
+
+class Killed : public StoreTest {
+protected:
+    Killed()
+    {
+        db.close();
+        QFile::remove(file);
+        platform.password = twinPlatform.password = rawKey;
+        provision(platform.folders(), rawKey, context.today());
+        provision(twinPlatform.folders(), rawKey, context.today());
+        OpenDatabase(db, platform);
+        addMasters();
+        Clerk::openAccounts(context);
+        Transaction transaction{db};
+        Clerk clerk{context, 0};
+        for (int step = 0; step < 150; ++step)
+            clerk.work();
+        transaction.commit();
+        copyToDisk(file, lastBackup);
+    }
+
+    void take(int step, Context& books, unsigned round) const
+    {
+        const Task task = step == 0 ? Saves : static_cast<Task>(round % TaskCount);
+        if (task == Saves) {
+            for (Clerk clerk{books, round * steps + step}; clerk.work().refused;) {
+            }
+        } else if (task == Build) {
+            runStockBuild(books, round % 8 < 4 ? StockBuild::LongLedger : StockBuild::Monthly,
+                          {books.FyrOpening.addDays(round % 300), books.FyrClosing});
+        } else if (task == Backup) {
+            backUp(books);
+        } else {
+            recover(books, lastBackup);
+        }
+    }
+
+    struct Rehearsal {
+        // After each step.
+        std::vector<QByteArray> states;
+        std::int64_t lastStepNanoseconds = 0;
+    };
+
+    // The round, undisturbed, on a copy of the books.
+    Rehearsal rehearse(unsigned round)
+    {
+        copyToDisk(file, twinPlatform.folders().database());
+        Database twinDb;
+        OpenDatabase(twinDb, twinPlatform);
+        Context twin{twinDb, twinPlatform};
+        twin.stamp = context.stamp;
+        twin.readRunSettings();
+        Rehearsal rehearsal;
+        for (int step = 0; step < steps; ++step) {
+            QElapsedTimer timer;
+            timer.start();
+            take(step, twin, round);
+            rehearsal.lastStepNanoseconds = timer.nsecsElapsed();
+            rehearsal.states.push_back(fingerprint(twinDb));
+        }
+        return rehearsal;
+    }
+
+    // Another process plays the round, and is killed so long after the start of its last step. Returns how
+    // many of its steps had returned.
+    int playAndKill(unsigned round, std::int64_t nanoseconds)
+    {
+        int ends[2];
+        if (pipe(ends) != 0)
+            throw Error("No pipe");
+        const pid_t child = fork();
+        if (child == 0)
+            playUntilKilled(round, nanoseconds, ends[1]);
+        close(ends[1]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        char marks[steps];
+        const auto returned = static_cast<int>(read(ends[0], marks, steps));
+        close(ends[0]);
+        return returned;
+    }
+
+    [[noreturn]] void playUntilKilled(unsigned round, std::int64_t nanoseconds, int marks) noexcept
+    {
+        OpenDatabase(db, platform);
+        for (int step = 0; step < steps; ++step) {
+            if (step == steps - 1)
+                killSelfAfter(nanoseconds);
+            take(step, context, round);
+            if (write(marks, "+", 1) != 1)
+                std::abort();
+        }
+        for (;;)
+            pause();
+    }
+
+    // The next recovery brings the last of them back. Returns how many there were.
+    qsizetype expectWholeBackups(const QByteArray& state)
+    {
+        const QFileInfoList backups = QDir{platform.folders().backups}.entryInfoList({"*.mdb"});
+        for (const QFileInfo& backup : backups) {
+            renameOnDisk(backup.filePath(), lastBackup);
+            Database copy;
+            openBook(copy, lastBackup, rawKey);
+            EXPECT_THAT(faultsOf(copy), IsEmpty());
+            EXPECT_EQ(fingerprint(copy), state);
+        }
+        return backups.size();
+    }
+
+    FakePlatform twinPlatform;
+    const QString file = platform.folders().database();
+    const QString lastBackup = twinPlatform.folders().data + "/last.mdb";
+};
+
+// The moments depend on the machine's speed, but what must hold does not. Should too few of them have fallen
+// within a task, the rounds go on.
+TEST_F(Killed, AtAnyMomentTheBooksAreAsBeforeOrAfterTheWorkInHand)
+{
+    std::mt19937_64 random{7};
+    std::array<int, TaskCount> cutShort{};
+    int journalsLeft = 0;
+    for (unsigned round = 0; round < 200 || std::ranges::min(cutShort) < 10 || journalsLeft < 10; ++round) {
+        ASSERT_LT(round, 2000U) << "The kills miss the work";
+        SCOPED_TRACE("round " + std::to_string(round));
+        db.close();
+        const Rehearsal rehearsal = rehearse(round);
+        const int returned =
+            playAndKill(round, 1 + std::llround(std::uniform_real_distribution{0.0, 1.2}(random) *
+                                                static_cast<double>(rehearsal.lastStepNanoseconds)));
+        cutShort[round % TaskCount] += returned < steps;
+        journalsLeft += QFile::exists(file + "-journal");
+
+        OpenDatabase(db, platform);
+        ASSERT_THAT(faultsOf(db), IsEmpty());
+        ASSERT_THAT(fingerprint(db),
+                    testing::AnyOf(rehearsal.states.at(returned - 1), rehearsal.states.back()));
+        const bool backupIsDue = round % TaskCount == Backup && returned == steps;
+        ASSERT_GE(expectWholeBackups(rehearsal.states.back()), backupIsDue ? 1 : 0);
+    }
+}
+
+} // namespace
+} // namespace zovrek
