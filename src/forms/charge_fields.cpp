@@ -6,7 +6,7 @@
 namespace zovrek {
 
 ChargeFields::ChargeFields(Form& form, Database& db, const ChargeFieldRules& rules)
-    : cboChargeDetail(form.make<LookupBox>("cboChargeDetail")),
+    : cboChargeDetail(form.make<NameBox>("cboChargeDetail")),
       txtAmount(sized(form.make<NumberBox>("txtAmount", plainNumber, rules.amountFilter), 11)),
       cmdIns(form.make<Button>("cmdIns", "&Insert")),
       vsExpences(form.make<EntryGrid>(

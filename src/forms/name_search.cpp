@@ -23,7 +23,8 @@ void connectNameSearch(Form& form, ListControl* box, PickList* list, NameSearch 
     };
     list->onTake = [&form, box, list, search] {
         const ListEntry entry = list->requireChoice();
-        box->chooseEntry(entry);
+        box->FillList({entry});
+        box->chooseIndex(0);
         form.focus(search.next ? search.next : box);
         if (search.onTaken)
             search.onTaken(entry);

@@ -18,7 +18,12 @@ struct NameSearch {
     Control::Action openList;
 };
 
-// The box is a LookupBox, or a DropList that takes typing.
+// Names may repeat, so one that is only typed here chooses nothing: it must be taken from the list.
+class NameBox : public LookupBox {
+    bool commitInput(bool) override { return true; }
+};
+
+// A taken entry becomes the box's only one, so that no stray arrow key changes it.
 void connectNameSearch(Form& form, ListControl* box, PickList* list, NameSearch search);
 
 } // namespace zovrek

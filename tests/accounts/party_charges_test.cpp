@@ -57,6 +57,17 @@ TEST_F(PartyChargesEntry, CashChargesArePostedAndCreditTakesThePostingBack)
     EXPECT_THAT(journal(), ElementsAre());
 }
 
+TEST_F(PartyChargesEntry, APartyOrHeadThatIsOnlyTypedIsNotChosen)
+{
+    open("frmPartyCharges");
+    fill("cboParties", "ram{Alt+A}");
+    EXPECT_THAT(prompts.messages(), ElementsAre(messages::choiceIsMust));
+    prompts.answer("Invalid Entry", false);
+    type("{Enter}ram lal{Tab}hamali{Tab}50{Enter}{Enter}c{Alt+S}");
+    EXPECT_THAT(prompts.messages(), ElementsAre(messages::choiceIsMust));
+    EXPECT_EQ(focused(), "cboParty");
+}
+
 TEST_F(PartyChargesEntry, EditAndDeleteKeepToTheEntryShown)
 {
     open("frmPartyCharges");

@@ -185,6 +185,23 @@ TEST_F(DepositEntry, SaveStopsAtEachFaultAndPutsTheCursorThere)
                 ElementsAre("2|2|2010-09-30|10|BANK|77|2010-06-18"));
 }
 
+TEST_F(DepositEntry, ANamesakeIsNeverGuessedAndARenamedPartyShowsItsNewName)
+{
+    db.run("INSERT INTO PARTY_MASTER (PARTY_ID, PARTY_NAME) VALUES (3, 'RAM LAL')");
+    startEntry();
+    fill("cboDepositor", "ram lal{Tab}{Alt+S}");
+    EXPECT_THAT(prompts.texts(), ElementsAre("You have not selected any Depositor..."));
+    // Once the party is taken, a stray arrow key cannot change it.
+    type("{Enter}{Down}{Enter}{Shift+Tab}{Shift+Tab}{Up}{Alt+S}");
+    EXPECT_THAT(select("SELECT PARTY_ID FROM GOODS_DEPOSIT"), ElementsAre("3"));
+
+    load("1.1");
+    open("frmPartyMaster");
+    db.run("UPDATE PARTY_MASTER SET PARTY_NAME = 'RAM LAL PATEL' WHERE PARTY_ID = 3");
+    open("frmGoodsDepositOpening");
+    EXPECT_EQ(text("cboDepositor"), "RAM LAL PATEL");
+}
+
 TEST_F(DepositEntry, LeavingAListReplacesNothingAndNoListHoldsTheClerk)
 {
     db.run("INSERT INTO GODOWN_MASTER (GODOWN_ID, GODOWN_NAME) VALUES (3, 'EMPTY')");

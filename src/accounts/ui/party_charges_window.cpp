@@ -1,7 +1,6 @@
 #include "accounts/ui/party_charges_window.h"
 
 #include "common/party_details.h"
-#include "forms/name_search.h"
 #include "forms/pictures.h"
 #include "forms/quick_help.h"
 
@@ -26,6 +25,8 @@ PartyChargesWindow::PartyChargesWindow(UiContext& context)
     charges_.cmdIns->onClick = [this] { insertLine(); };
     charges_.dtpChDate->mayBeEmpty = true;
     cboParties->require();
+    // On the way to a button the message shows too, but holds nobody back.
+    cboParties->onLeave = [this] { cboParties->validate(); };
     cboParties->onChoose = [this] { listEntries(); };
     cboVNO->onChoose = [this] { showEntry(); };
 }
@@ -68,12 +69,12 @@ void PartyChargesWindow::Form_Load()
 
 void PartyChargesWindow::Form_Activate()
 {
-    const std::optional<ListEntry> party = cboParty->chosen();
+    const std::optional<Id> party = cboParty->chosenId();
     cboParties->FillList(lookups::parties.entries(db));
     cboParty->FillList(cboParties->entries());
     // A saved entry that is only being looked at stays whole.
     if (party && mode() == Mode::Browse)
-        cboParty->chooseEntry(*party);
+        cboParty->SelectByItemData(*party);
 }
 
 bool PartyChargesWindow::demand(bool given, Control* field, const Message& otherwise)

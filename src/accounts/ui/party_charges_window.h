@@ -3,6 +3,7 @@
 #include "accounts/party_charge_store.h"
 #include "forms/charge_fields.h"
 #include "forms/entry_window.h"
+#include "forms/name_search.h"
 
 namespace zovrek {
 
@@ -39,7 +40,7 @@ private:
             PrintReceipt(context, *shown(), VoucherKind::PartyCharges);
     });
     DateBox* dtpVoucherDate = make<DateBox>("dtpVoucherDate");
-    LookupBox* cboParty = make<LookupBox>("cboParty");
+    LookupBox* cboParty = make<NameBox>("cboParty");
     PickList* lstParty = make<PickList>("lstParty");
     ChargeFields charges_;
     SearchList* cboParties = make<SearchList>("cboParties");

@@ -1,7 +1,6 @@
 #include "deposit/ui/header_fields.h"
 
 #include "common/party_details.h"
-#include "forms/name_search.h"
 
 namespace zovrek {
 
@@ -70,11 +69,11 @@ QLayout* HeaderFields::arrange()
 
 void HeaderFields::fillParties()
 {
-    const std::optional<ListEntry> party = cboDepositor->chosen();
+    const std::optional<Id> party = cboDepositor->chosenId();
     cboDepositor->FillList(lookups::parties.entries(context_.db));
     // A saved deposit that is only being looked at stays whole.
     if (party && window_.mode() == EntryWindow::Mode::Browse)
-        cboDepositor->chooseEntry(*party);
+        cboDepositor->SelectByItemData(*party);
 }
 
 void HeaderFields::startAdd()

@@ -2,7 +2,7 @@
 
 #include "deposit/deposit_store.h"
 #include "forms/entry_window.h"
-#include "forms/lists.h"
+#include "forms/name_search.h"
 
 namespace zovrek {
 
@@ -40,7 +40,7 @@ private:
     DateBox* dtpReceiptDate = window_.make<DateBox>("dtpReceiptDate");
     TextBox* txtHologramNo = window_.make<TextBox>("txtHologramNo", trimBlanks);
     TextBox* txtIdentification = window_.make<TextBox>("txtIdentification");
-    LookupBox* cboDepositor = window_.make<LookupBox>("cboDepositor");
+    LookupBox* cboDepositor = window_.make<NameBox>("cboDepositor");
     PickList* lstDepositor = window_.make<PickList>("lstDepositor");
     Button* cmdNewParty = window_.make<Button>("cmdNewParty", "New");
     TextBox* txtDepositor = window_.make<TextBox>("txtDepositor", upperName);
