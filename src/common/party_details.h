@@ -1,8 +1,15 @@
 #pragma once
 
+#include "common/error.h"
 #include "db/database.h"
 
 namespace zovrek {
+
+namespace messages {
+
+inline const Message pleaseSelectAParty{"Please Select a Party..."};
+
+} // namespace messages
 
 // What tells a party from its namesakes, each on one line.
 struct PartyDetails {

@@ -1,5 +1,7 @@
 #include "common/receipt_search.h"
 
+#include <QRegularExpression>
+
 namespace zovrek {
 
 Rows findReceipts(Database& db, const QString& whrState, const QString& whrNew, const QString& typed)
@@ -12,6 +14,12 @@ Rows findReceipts(Database& db, const QString& whrState, const QString& whrNew, 
         query.add(R"(AND (D.RECIEPT_NO LIKE ? ESCAPE '\' OR P.PARTY_NAME LIKE ? ESCAPE '\'))",
                   likePrefix(typed), likePrefix(typed));
     return db.rows(query.add("ORDER BY D.RECIEPT_NO DESC"));
+}
+
+std::optional<Decimal> typedReceiptNumber(const QString& text)
+{
+    static const QRegularExpression number{R"(^\s*\d{1,15}(\.\d*)?\s*$)"};
+    return number.match(text).hasMatch() ? std::optional{Decimal::read(text)} : std::nullopt;
 }
 
 } // namespace zovrek

@@ -15,6 +15,4 @@ ReportKind shiftingReport();
 // Every deposit's WHR number, the highest first.
 ListEntries receiptNumbers(Database& db, const ReportChoice&);
 
-inline const Message pleaseSelectAParty{"Please Select a Party..."};
-
 } // namespace zovrek

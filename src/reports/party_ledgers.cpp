@@ -1,5 +1,7 @@
 #include "reports/goods_reports.h"
 
+#include "common/party_details.h"
+
 namespace zovrek {
 
 namespace {
@@ -70,7 +72,7 @@ ReportContent contentOf(const PartyLedger& ledger, Database& db, const ReportCho
     const Period period = choice.period.ordered();
     query.add("WHERE " + ledger.date + " BETWEEN ? AND ?", period.from, period.to);
     if (choice.has("optPartywise"))
-        query.add("AND P.PARTY_ID = ?", choice.need("cboParty", pleaseSelectAParty).id);
+        query.add("AND P.PARTY_ID = ?", choice.need("cboParty", messages::pleaseSelectAParty).id);
     return {db.rows(query.add(ledger.ordering)), {{"txtPeriod", periodText(period)}}};
 }
 

@@ -1,5 +1,7 @@
 #include "reports/goods_reports.h"
 
+#include "common/party_details.h"
+
 namespace zovrek {
 
 namespace {
@@ -43,7 +45,8 @@ TextFields firmFields(const clsFirm& firm, Language language)
 ReportKind document(const QString& name, const QString& caption, const BarList& numbers, Language language)
 {
     const auto content = [list = numbers.name, language](Context& context, const ReportChoice& choice) {
-        const Decimal number = choice.opening ? 1 : Decimal::read(choice.need(list, pleaseSelectAParty).text);
+        const Decimal number =
+            choice.opening ? 1 : Decimal::read(choice.need(list, messages::pleaseSelectAParty).text);
         return ReportContent{linesOfReceipt(context.db, number), firmFields(choice.firm, language)};
     };
     return {.window = "rpt" + name,

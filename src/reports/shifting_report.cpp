@@ -1,17 +1,10 @@
 #include "reports/goods_reports.h"
 
-#include <QRegularExpression>
+#include "common/receipt_search.h"
 
 namespace zovrek {
 
 namespace {
-
-// Nothing, which equals no WHR number, unless the whole text is a number: "12a" must not show WHR 12.
-std::optional<Decimal> typedNumber(const QString& text)
-{
-    static const QRegularExpression number{R"(^\s*\d{1,15}(\.\d*)?\s*$)"};
-    return number.match(text).hasMatch() ? std::optional{Decimal::read(text)} : std::nullopt;
-}
 
 ReportContent transfers(Context& context, const ReportChoice& choice)
 {
@@ -30,7 +23,7 @@ ReportContent transfers(Context& context, const ReportChoice& choice)
                 period.from, period.to};
     TextFields fields{{"txtPeriod", periodText(period)}};
     if (choice.has("optWHR")) {
-        query.add("AND RECIEPT_NO = ?", typedNumber(choice.texts.at("cboNumber")));
+        query.add("AND RECIEPT_NO = ?", typedReceiptNumber(choice.texts.at("cboNumber")));
         fields["txtTitle"] = "Goods Shifting Report of WHR " + choice.texts.at("cboNumber");
     } else if (choice.has("optParty")) {
         // By name: parties of one name are reported together.

@@ -1,8 +1,7 @@
 #include "delivery/ui/delivery_window.h"
 
+#include "common/receipt_search.h"
 #include "forms/dialogs.h"
-
-#include <QRegularExpression>
 
 namespace zovrek {
 
@@ -12,15 +11,6 @@ constexpr auto deliveryHelp = "Rent will be calculated on Quantity/weight as pro
                               "Rent Rate may be changed manually\n"
                               "Rent Recovery options can be changed from 'Zovrek Setup'\n\n"
                               "For any other query, contact your System Administrator.";
-
-// The whole entry must be a number: a slip such as 1O for 10 must not load WHR 1.
-Decimal readWhrNumber(const QString& entry)
-{
-    static const QRegularExpression number{R"(^\d{1,15}(\.\d*)?$)"};
-    if (!number.match(entry).hasMatch())
-        throw Refusal(messages::whrNotFound);
-    return Decimal::read(entry);
-}
 
 } // namespace
 
@@ -109,7 +99,9 @@ bool DeliveryWindow::mayAdd()
     const QString entry =
         trimBlanks(context.prompts.input("Enter Receipt No : ", "Receipt Number Search...").value_or(""));
     const QDate date = dtpExitDate->date().isValid() ? dtpExitDate->date() : context.today();
-    return !entry.isEmpty() && attempt([&] { delivery_ = store_.propose(readWhrNumber(entry), date); });
+    const std::optional<Decimal> whr = typedReceiptNumber(entry);
+    return !entry.isEmpty() && check(whr.has_value(), messages::whrNotFound) &&
+           attempt([&] { delivery_ = store_.propose(*whr, date); });
 }
 
 void DeliveryWindow::startAdd()

@@ -1,12 +1,8 @@
 #include "finance/ui/loan_window.h"
 
+#include "common/party_details.h"
+
 namespace zovrek {
-
-namespace {
-
-const Message selectParty{"Please Select a Party..."};
-
-} // namespace
 
 LoanWindow::LoanWindow(UiContext& context)
     : LendingWindow(context, "frmLoanDetail", "Loan Payment to Warehouse Parties...", lookups::parties)
@@ -62,7 +58,7 @@ void LoanWindow::connectTerms()
 
 void LoanWindow::listReceipts()
 {
-    if (!check(cboParty->chosen().has_value(), selectParty))
+    if (!check(cboParty->chosen().has_value(), messages::pleaseSelectAParty))
         return focus(cboParty);
     cboWHR->FillList(loans_.receiptsOf(*cboParty->chosenId()));
 }
@@ -151,7 +147,7 @@ bool LoanWindow::validateEntry()
 {
     if (!check(cboWHR->chosen().has_value(), messages::whrSelectionNeeded))
         return false;
-    check(cboParty->chosen().has_value(), selectParty);
+    check(cboParty->chosen().has_value(), messages::pleaseSelectAParty);
     return ValidateForm();
 }
 
