@@ -71,6 +71,49 @@ void highlightRow(QTableView* view, int row)
         view->scrollTo(index);
 }
 
+// Typing in a drop-down list, open or closed, goes to the entry that is, or else begins with, what was typed.
+// Qt stops at the first that begins so, and among falling numbers would never reach 12.
+class DropListTyping : public QObject {
+public:
+    explicit DropListTyping(DropList* list) : QObject(list), list_(list)
+    {
+        list->installEventFilter(this);
+        list->view()->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            sinceTyped_.invalidate();
+        return event->type() == QEvent::KeyPress && follow(*static_cast<QKeyEvent*>(event));
+    }
+
+    bool follow(const QKeyEvent& event)
+    {
+        const QString key = event.text();
+        const bool begun = sinceTyped_.isValid() && !sinceTyped_.hasExpired(typingPauseMs);
+        if (key.isEmpty() || !key.front().isPrint() || (key == " " && !begun) ||
+            (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        typed_ = begun ? typed_ + key : key;
+        sinceTyped_.start();
+        const auto exact = std::ranges::find(list_->entries(), typed_, &ListEntry::text);
+        const int match = exact == list_->entries().end()
+                              ? list_->findPrefix(typed_)
+                              : static_cast<int>(exact - list_->entries().begin());
+        if (match >= 0 && list_->view()->isVisible())
+            list_->view()->setCurrentIndex(list_->model()->index(match, 0));
+        else if (match >= 0 && match != list_->chosenIndex())
+            Q_EMIT list_->activated(match);
+        return match >= 0;
+    }
+
+    DropList* list_;
+    QString typed_;
+    QElapsedTimer sinceTyped_;
+};
+
 } // namespace
 
 void prepareTable(QTableView* table)
@@ -225,6 +268,8 @@ DropList::DropList(Typing typing) : ListControl(this)
         setInsertPolicy(NoInsert);
         setCompleter(nullptr);
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] { index_ = -1; });
+    } else {
+        new DropListTyping{this};
     }
 }
 

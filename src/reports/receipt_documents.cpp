@@ -56,15 +56,9 @@ ReportKind document(const QString& name, const QString& caption, const BarList& 
             .content = content};
 }
 
-// It takes typing: jumping to the first number that begins with 12 would never reach 12 itself.
 BarList numberList(const QString& name, const QString& label)
 {
-    return {.name = name,
-            .label = label,
-            .entries = receiptNumbers,
-            .style = BarList::Typed,
-            .mustChoose = true,
-            .characters = 16};
+    return {.name = name, .label = label, .entries = receiptNumbers, .mustChoose = true, .characters = 16};
 }
 
 } // namespace

@@ -143,11 +143,15 @@ TEST_F(GoodsReportsTest, TheFourDocumentsPrintTheDepositOfTheChosenReceipt)
 
         type("{Enter}");
         EXPECT_THAT(prompts.messages(), ElementsAre(messages::choiceIsMust));
+        active().focus(get<Control>("cmdShow"));
+        type("{Enter}");
+        EXPECT_THAT(prompts.texts(), ElementsAre("Please Select a Party..."));
+        active().focus(get<Control>(list));
         type("1.1{Enter}{Enter}");
         EXPECT_THAT(listed("TOTALVALUE"), ElementsAre("6000"));
-        fill(list, "77{Enter}{Enter}");
-        EXPECT_THAT(prompts.texts(), ElementsAre("Please Select a Party..."));
-        EXPECT_THAT(listed("TOTALVALUE"), ElementsAre("6000"));
+        active().moveTo(get<Control>(list));
+        type("1{Enter}{Enter}");
+        EXPECT_EQ(text(list), "1") << "although two numbers above it begin so";
     }
 }
 
