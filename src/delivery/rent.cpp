@@ -33,14 +33,12 @@ Decimal periodCount(Period stored, Decimal periodDays)
 Decimal monthsByAnniversary(const RentRules& rules, Period stored)
 {
     const int months = calendarMonths(stored);
-    const auto daysSince = [&](int anniversary) {
-        return Decimal{stored.from.addMonths(anniversary).daysTo(stored.to)};
-    };
-    const Decimal days = daysSince(months);
+    const QDate anniversary = stored.from.addMonths(months);
+    const Decimal days = anniversary.daysTo(stored.to);
     if (days.isZero())
         return months + (rules.FirstDay == "No" ? 0.5_d : 0);
     if (days < 0)
-        return months - (daysSince(months - 1) >= rules.MinDays ? 0 : 0.5_d);
+        return months - (Decimal{anniversary.addMonths(-1).daysTo(stored.to)} >= rules.MinDays ? 0 : 0.5_d);
     return months + (days > rules.MinDays ? 1 : 0.5_d);
 }
 

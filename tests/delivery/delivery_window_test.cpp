@@ -93,6 +93,14 @@ TEST_F(DeliveryEntry, AddTakesOnlyAFreeWhr)
 
 TEST_F(DeliveryEntry, LinesThatWereNeverVisitedAreChargedToo)
 {
+    addDeposit(3, 2, april, {{1, 1, 10, 8, 1200}, {2, 2, 20, 16, 2000}});
+    add("3");
+    type("{Alt+S}");
+    EXPECT_THAT(select("SELECT VALUE FROM GOODS_EXIT_DETAIL"), ElementsAre("50", "120"));
+}
+
+TEST_F(DeliveryEntry, ADeletedLineIsNeitherStoredNorCharged)
+{
     add("2.2");
     click("cmdPhoto");
     EXPECT_TRUE(get("Image1")->isVisible());
@@ -147,8 +155,8 @@ TEST_F(DeliveryEntry, AnEditRewritesTheDeliveryShownAndKeepsUntouchedRents)
 
     edit();
     type("8");
-    clickCell(1, weight);
-    type("10{Alt+S}");
+    clickCell(0, weight);
+    type("{Enter}{Left}{Left}{Left}{Left}{Left}{Down}10{Alt+S}");
     EXPECT_THAT(select("SELECT EXIT_ID, EXIT_NUMBER, EXIT_DATE, RENT_TOTAL FROM GOODS_EXIT"),
                 ElementsAre("1|7|2009-05-20|807", "2|8|2010-05-20|25"));
     EXPECT_THAT(select("SELECT EXIT_DETAIL_ID, EXIT_NUMBER, VALUE, BLOCK, MOISTURE FROM GOODS_EXIT_DETAIL"),

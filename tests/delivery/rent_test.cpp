@@ -65,7 +65,8 @@ TEST(StorageRent, OtherPeriodsCountWholeAndHalfMonthsFromTheAnniversary)
 TEST(StorageRent, NeitherAMissingDayNorAPeriodOfNoDaysStopsIt)
 {
     expectRents({{10, "31/Jan/2010", "30/Apr/2010", 300, "Yes"},
-                 {10, "31/Oct/2009", "07/Feb/2010", 350},
+                 {10, "31/Oct/2009", "06/Feb/2010", 350},
+                 {10, "31/Oct/2009", "07/Feb/2010", 400},
                  {0, "10/Jan/2010", "11/Feb/2010", 200},
                  {0, "31/Jan/2010", "01/Feb/2010", 100},
                  {-1, "10/Jan/2010", "10/Feb/2010", 150}});

@@ -3,7 +3,6 @@
 #include "forms/form.h"
 
 #include <QGuiApplication>
-#include <QScopedValueRollback>
 
 namespace zovrek {
 
@@ -107,9 +106,12 @@ QStringList cellsOf(const DeliveryLine& line)
 
 DeliveryGrid::DeliveryGrid(RentOf rentOf) : EntryGrid(deliveryColumns()), rentOf_(std::move(rentOf))
 {
-    onEnter = [this] { placeCursor(); };
+    // A click places the cursor itself, and the rows must not scroll away under it.
+    onEnter = [this] { moveCursorTo(QGuiApplication::mouseButtons() == Qt::NoButton ? 0 : -1, Item); };
+    // A saved rent stands until its line is changed: the tariff may be another by now.
     onLeaveCell = [this](int row, int) {
-        if (!placingCursor_)
+        const bool saved = cell(row, BagsLeft).isEmpty();
+        if (!saved)
             ComputeRowRent(row);
     };
     // The cursor may never leave the cell that was changed last.
@@ -170,14 +172,6 @@ void DeliveryGrid::ComputeRowRent(int row)
     setCell(row, Amount, {});
     const std::optional<Decimal> rent = rentOf_(line(row));
     setCell(row, Amount, rent ? rent->text() : before);
-}
-
-// A click places the cursor itself. On its way there it must not pass through the first row, which would
-// reckon that row's saved rent anew.
-void DeliveryGrid::placeCursor()
-{
-    const QScopedValueRollback placing{placingCursor_, true};
-    moveCursorTo(QGuiApplication::mouseButtons() == Qt::NoButton ? 0 : -1, Item);
 }
 
 void DeliveryGrid::walk(bool forward)

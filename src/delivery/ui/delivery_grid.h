@@ -20,12 +20,10 @@ public:
 private:
     DeliveryLine line(int row) const;
     void ComputeRowRent(int row);
-    void placeCursor();
     void walk(bool forward);
     void deleteLine();
 
     RentOf rentOf_;
-    bool placingCursor_ = false;
 };
 
 } // namespace zovrek
