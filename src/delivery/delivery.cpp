@@ -2,12 +2,17 @@
 
 namespace zovrek {
 
+bool DeliveryLine::isOfSameGoods(const DeliveryLine& other) const
+{
+    return item.id == other.item.id && grade.id == other.grade.id && stack.id == other.stack.id &&
+           rate == other.rate;
+}
+
 void takeOffDelivered(std::vector<DeliveryLine>& lines, const DeliveryLine& earlier)
 {
     std::vector<BagsAndWeight*> balances;
     for (DeliveryLine& line : lines)
-        if (line.item.id == earlier.item.id && line.grade.id == earlier.grade.id &&
-            line.stack.id == earlier.stack.id && line.rate == earlier.rate)
+        if (line.isOfSameGoods(earlier))
             balances.push_back(&line.left.value());
 
     for (const auto measure : {&BagsAndWeight::bags, &BagsAndWeight::weight}) {

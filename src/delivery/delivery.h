@@ -2,11 +2,19 @@
 
 #include "common/dates.h"
 #include "common/decimal.h"
+#include "common/error.h"
 #include "common/list_entry.h"
 
 #include <optional>
 
 namespace zovrek {
+
+namespace messages {
+
+inline const Message whrChanged{"The WHR has been changed since it was loaded. Cancel, and load it again.",
+                                "Error Prompt", Icon::Critical};
+
+} // namespace messages
 
 struct BagsAndWeight {
     Decimal bags;
@@ -33,6 +41,7 @@ struct DeliveryLine {
     // What was in store when the line was proposed. It is never stored.
     std::optional<BagsAndWeight> left;
 
+    bool isOfSameGoods(const DeliveryLine& other) const;
     Decimal valueOf(BagsAndWeight goods) const { return rate * goods.weight; }
 };
 

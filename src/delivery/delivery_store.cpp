@@ -226,8 +226,15 @@ Id DeliveryStore::save(std::optional<Id> key, Delivery delivery)
 
 Id DeliveryStore::insertHeader(const Delivery& delivery)
 {
-    // The WHR may have been pledged or deleted in another window since the delivery was proposed.
+    // The WHR may have been pledged, changed or deleted in another window since the delivery was proposed.
     const Record deposit = deliverableWhr(delivery.whr);
+    const std::vector<DeliveryLine> inStore =
+        linesInStore(deposit["ALL_TRANSECTION"].integer(), delivery.date);
+    const auto isOfWhr = [&](const DeliveryLine& line) {
+        return std::ranges::any_of(inStore, [&](const DeliveryLine& own) { return own.isOfSameGoods(line); });
+    };
+    if (deposit["PARTY_ID"].integer() != delivery.party.id || !std::ranges::all_of(delivery.lines, isOfWhr))
+        throw Refusal(messages::whrChanged);
     if (numberIsTaken(delivery.number))
         throw Refusal(messages::duplicateExitNumber);
     const Id key = db_.nextKey("GOODS_EXIT", "EXIT_ID");

@@ -2,6 +2,7 @@
 
 #include "common/audit_stamp.h"
 #include "common/text.h"
+#include "delivery/delivery.h"
 
 namespace zovrek {
 
@@ -81,6 +82,15 @@ bool StackTransferStore::isComplete(const StackTransfer::Line& line) const
                       line.to.godown.id);
 }
 
+bool StackTransferStore::isStillDeposited(const StackTransfer& transfer,
+                                          const StackTransfer::Line& line) const
+{
+    return db_.exists(
+        "SELECT 1 FROM GOODS_DEPOSIT D JOIN GOODS_DEPOSIT_DETAIL L ON L.DEPOSIT_ID = D.DEPOSIT_ID"
+        " WHERE D.DEPOSIT_ID = ? AND D.PARTY_ID = ? AND L.DETAIL_ID = ? AND L.STACK_ID = ?",
+        transfer.deposit, transfer.party.id, line.depositLine, line.from.stack.id);
+}
+
 Id StackTransferStore::save(const StackTransfer& transfer)
 {
     if (std::ranges::all_of(transfer.lines, stays))
@@ -95,6 +105,8 @@ Id StackTransferStore::save(const StackTransfer& transfer)
             continue;
         if (!isComplete(line))
             throw Refusal(messages::improperSelection);
+        if (!isStillDeposited(transfer, line))
+            throw Refusal(messages::whrChanged);
         db_.insert("WHR_STACKS", shared + lineColumns(line) + Columns{{"POS_ID", key++}});
     }
     transaction.commit();

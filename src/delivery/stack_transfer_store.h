@@ -46,11 +46,12 @@ public:
     ListEntries stacksOf(Id godown) const;
 
     // Stores the lines that move under one slip number and returns it; 0 when none moves. Refuses a line
-    // that has only some of godown, stack and date.
+    // that has only some of godown, stack and date, and a WHR that has been changed since it was proposed.
     Id save(const StackTransfer& transfer);
 
 private:
     bool isComplete(const StackTransfer::Line& line) const;
+    bool isStillDeposited(const StackTransfer& transfer, const StackTransfer::Line& line) const;
 
     Context& context_;
     Database& db_;

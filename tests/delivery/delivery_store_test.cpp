@@ -103,6 +103,13 @@ TEST_F(DeliveryBook, ARefusedOrFailedSaveChangesNothing)
     EXPECT_THAT([&] { store.save({}, delivery); },
                 testing::ThrowsMessage<Refusal>("Duplicate Exit Number..."));
     delivery.number = 2;
+    for (const char* change :
+         {"UPDATE GOODS_DEPOSIT SET PARTY_ID = 2",
+          "UPDATE GOODS_DEPOSIT SET PARTY_ID = 1; UPDATE GOODS_DEPOSIT_DETAIL SET RATE = 1250"}) {
+        db.runScript(change);
+        EXPECT_THAT([&] { store.save({}, delivery); },
+                    testing::ThrowsMessage<Refusal>(testing::HasSubstr("has been changed")));
+    }
     db.run("UPDATE GOODS_DEPOSIT SET LEAN_MARK = 'LOCK'");
     EXPECT_THAT([&] { store.save({}, delivery); }, testing::ThrowsMessage<Refusal>("WHR is LEAN MARKED..."));
     delivery.remark = "CHANGED";

@@ -93,6 +93,19 @@ TEST_F(StackTransferEntry, TheListsInsistOnAChoiceButNeverTrap)
     EXPECT_EQ(active().windowTitle(), "Stack Shifting...");
 }
 
+TEST_F(StackTransferEntry, AWhrThatWasChangedMeanwhileIsNotTransferred)
+{
+    type("{Enter}g2{Enter}s{Enter}{Right}{Enter}{Enter}");
+    for (const char* change :
+         {"UPDATE GOODS_DEPOSIT SET PARTY_ID = 2",
+          "UPDATE GOODS_DEPOSIT SET PARTY_ID = 1; UPDATE GOODS_DEPOSIT_DETAIL SET STACK_ID = 2"}) {
+        db.runScript(change);
+        type("{Alt+S}");
+        EXPECT_THAT(prompts.texts(), ElementsAre(Says("The WHR has been changed")));
+    }
+    EXPECT_EQ(count("WHR_STACKS"), 0);
+}
+
 TEST_F(StackTransferEntry, AFailedSaveIsLoggedAndKeepsTheRows)
 {
     type("{Enter}g2{Enter}s{Enter}{Right}{Enter}{Enter}");
@@ -103,7 +116,8 @@ TEST_F(StackTransferEntry, AFailedSaveIsLoggedAndKeepsTheRows)
     QTest::mouseDClick(mainWindow->windowHandle(), Qt::LeftButton, {},
                        grid->viewport()->mapTo(mainWindow.get(), grid->cellRect(1, godownTo).center()));
 
-    db.run("DELETE FROM GOODS_DEPOSIT");
+    db.runScript(
+        "CREATE TRIGGER FULL BEFORE INSERT ON WHR_STACKS BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     type("{Alt+S}");
     EXPECT_THAT(prompts.messages(), ElementsAre(testing::Field(&Message::title, "Error Prompt=19")));
     EXPECT_THAT(logText("Catcherr.txt"), Says("-Stack Shifting. (Location = G1 - S1 - B1 )"));
