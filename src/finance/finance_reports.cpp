@@ -1,5 +1,6 @@
 #include "finance/finance_reports.h"
 
+#include "finance/lien_store.h"
 #include "finance/loan_store.h"
 
 namespace zovrek {
@@ -32,8 +33,7 @@ constexpr auto recoveryQuery = R"(
 constexpr auto lienQuery = R"(
     SELECT D.DEPOSIT_ID, D.RECIEPT_NO, D.DEPOSIT_DATE, D.GROSS_VALUE, D.LEAN_MARK, D.HOLOGRAM_NO, D.BANK_NAME,
            D.LEAN_DATE, P.PARTY_NAME, P.FATHER_NAME, P.ADDRESS1
-    FROM GOODS_DEPOSIT D JOIN PARTY_MASTER P ON P.PARTY_ID = D.PARTY_ID
-    WHERE D.LEAN_MARK = 'LOCK')";
+    FROM GOODS_DEPOSIT D JOIN PARTY_MASTER P ON P.PARTY_ID = D.PARTY_ID)";
 
 BarList namesOf(const NamedTable& table, const QString& name, const QString& label)
 {
@@ -71,10 +71,12 @@ ReportContent liens(Context& context, const ReportChoice& choice)
 {
     Query query{lienQuery};
     QString selection = "All Banks";
-    if (!choice.has("chkAll")) {
-        const QString bank = choice.entry("cboNumber").value_or(ListEntry{0, ""}).text;
-        query.add("AND D.BANK_NAME = ?", bank);
-        selection = "Bank : " + bank;
+    if (choice.has("chkAll")) {
+        query.add("WHERE D.LEAN_MARK = 'LOCK'");
+    } else {
+        const ListEntry bank = choice.entry("cboNumber").value_or(ListEntry{});
+        query = wherePledgedTo(query, bank.id);
+        selection = "Bank : " + bank.text;
     }
     query.add(choice.opening ? "ORDER BY D.RECIEPT_NO DESC" : "ORDER BY D.DEPOSIT_ID");
     return {context.db.rows(query), {{"txtPeriod", selection}}};
@@ -87,7 +89,10 @@ std::vector<ReportKind> financeReports()
     const BarList loanNumbers{.name = "cboNumber",
                               .entries =
                                   entriesOf("SELECT LOAN_ID, LOAN_NO FROM LOAN_DETAILS ORDER BY LOAN_ID"),
-                              .characters = 36};
+                              .characters = 36,
+                              .below = true};
+    BarList borrowers = namesOf(lookups::partiesWithLoans, "cboParty", {});
+    borrowers.below = true;
     BarList banks = namesOf(lookups::banks, "cboNumber", "Select Bank :");
     banks.mustChoose = true;
     return {
@@ -100,8 +105,8 @@ std::vector<ReportKind> financeReports()
         {.window = "rptLoanStatement",
          .caption = "Loan Recovery Statement...",
          .layout = "dsrLoanStatement",
-         .bar = {{BarOption{"optParty", "Party"}, namesOf(lookups::partiesWithLoans, "cboParty", {}),
-                  BarOption{"optVoucher", "Voucher Number"}, loanNumbers}},
+         .bar = {{BarOption{"optParty", "Party"}, borrowers, BarOption{"optVoucher", "Voucher Number"},
+                  loanNumbers}},
          .showCaption = "&Show",
          .content = recoveries},
         {.window = "rptLeanMark",

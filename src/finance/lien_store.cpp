@@ -7,19 +7,23 @@ namespace zovrek {
 
 namespace {
 
-// A header keeps the name that the bank had on the day of the lien. The history still knows a renamed bank.
 Query whereCandidate(Query query, LienAction action, Id bank)
 {
-    if (action == LienAction::Mark)
-        return query.add("WHERE D.LEAN_MARK = 'UNLOCK'");
+    return action == LienAction::Mark ? query.add("WHERE D.LEAN_MARK = 'UNLOCK'")
+                                      : wherePledgedTo(query, bank);
+}
+
+} // namespace
+
+// A header keeps the name that the bank had on the day of the lien. The history still knows a renamed bank.
+Query wherePledgedTo(Query query, Id bank)
+{
     return query.add(R"(
         WHERE D.LEAN_MARK = 'LOCK'
           AND (D.BANK_NAME = (SELECT BANK_NAME FROM BANK_MASTER WHERE BNO = ?)
                OR ? = (SELECT BNO FROM WHR_LEAN WHERE DEPOSIT_ID = D.DEPOSIT_ID ORDER BY LEAN_ID DESC LIMIT 1)))",
                      bank, bank);
 }
-
-} // namespace
 
 ListEntries LienStore::banks()
 {

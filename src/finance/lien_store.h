@@ -13,6 +13,9 @@ struct LienChange {
     std::vector<Id> deposits; // by DEPOSIT_ID
 };
 
+// Narrows a query of the deposits D to those under lien to the bank.
+Query wherePledgedTo(Query query, Id bank);
+
 // Pledges WHRs of any kind to a bank and releases them, and keeps the history of both.
 class LienStore {
 public:

@@ -116,11 +116,12 @@ TEST_F(Liens, APledgedWhrIsDeliveredOnlyAfterItsRelease)
     EXPECT_EQ(count("GOODS_EXIT WHERE RECEIPT_NO = 245"), 1);
 }
 
-TEST_F(Liens, TheReportListsWhatIsPledgedNow)
+TEST_F(Liens, TheReportListsWhatIsPledgedNowEvenToARenamedBank)
 {
     liens.save({LienAction::Mark, stateBank, today, {1, 2}});
     liens.save({LienAction::Mark, farmersBank, today, {3, 4}});
     liens.save({LienAction::Release, stateBank, today, {2}});
+    db.run("UPDATE BANK_MASTER SET BANK_NAME = 'RURAL BANK' WHERE BNO = ?", farmersBank);
     open("rptLeanMark");
     EXPECT_THAT(reported(), ElementsAre("10000001", "24", "1.1"));
     EXPECT_THAT(printedText(active()), Says("Total | 3,37,500.00"));
@@ -132,7 +133,7 @@ TEST_F(Liens, TheReportListsWhatIsPledgedNow)
     active().moveTo(get<Control>("cboNumber"));
     click("cmdShow");
     EXPECT_THAT(prompts.messages(), ElementsAre(messages::choiceIsMust));
-    choose("cboNumber", "FARMERS' BANK");
+    choose("cboNumber", "RURAL BANK");
     click("cmdShow");
     EXPECT_THAT(reported(), ElementsAre("1.1", "10000001"));
     keepPicture(active(), "rptLeanMark");
