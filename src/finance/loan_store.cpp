@@ -63,6 +63,11 @@ ListEntries LoanStore::loansOf(Id party)
                        party);
 }
 
+bool LoanStore::stillExists(const Loan& loan)
+{
+    return db_.exists("SELECT 1 FROM LOAN_DETAILS WHERE LOAN_ID = ? AND LOAN_NO = ?", loan.key, loan.number);
+}
+
 Loan LoanStore::load(Id key)
 {
     const Record row = db_.one("SELECT * FROM LOAN_DETAILS WHERE LOAN_ID = ?", key);
@@ -105,6 +110,9 @@ Id LoanStore::save(std::optional<Id> key, const LoanEntry& entry)
                             termColumns(terms) +
                             figureColumns(loanFigures(value, terms, borrower(entry.party).LoanRate));
     if (key) {
+        if (db_.exists("SELECT 1 FROM LOAN_RECOVERY WHERE LOAN_ID = ? AND RECOVERY_DATE < ?", *key,
+                       terms.loanDate))
+            throw Refusal(messages::invalidDateRange);
         db_.update("LOAN_DETAILS", columns, "LOAN_ID", *key);
         db_.run("UPDATE LOAN_RECOVERY SET PARTY_ID = ? WHERE LOAN_ID = ?", entry.party, *key);
     } else {

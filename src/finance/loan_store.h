@@ -48,8 +48,11 @@ public:
     Decimal valueOf(Id deposit);
 
     ListEntries loansOf(Id party);
+    // By its number too: the key of a deleted loan is given again.
+    bool stillExists(const Loan& loan);
     Loan load(Id key);
     // Without a key the loan is new. An edited loan keeps its number, and its recoveries follow its party.
+    // It cannot be dated after one of them.
     Id save(std::optional<Id> key, const LoanEntry& entry);
     // Throws InUse once something has been recovered.
     void remove(Id key);

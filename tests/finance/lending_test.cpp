@@ -140,7 +140,9 @@ TEST_F(Lending, AnEditMovesTheLoanAndItsRecoveriesButKeepsTheNumber)
     type("{Alt+E}{Alt+S}");
     EXPECT_THAT(prompts.texts(), ElementsAre("WHR selection needed"));
     EXPECT_EQ(text("txtRepayment"), "75000");
-    fill("cboParty", "sh{Enter}2{Enter}{Enter}1/2/2010{Alt+S}");
+    fill("cboParty", "sh{Enter}2{Enter}{Enter}2/2/2010{Alt+S}");
+    EXPECT_THAT(prompts.messages(), ElementsAre(messages::invalidDateRange)) << "after its recovery";
+    fill("dtpLoanDate", "1/2/2010{Alt+S}");
     EXPECT_THAT(select("SELECT LOAN_NO, PARTY_ID, ALL_TRANSECTION, RECEIPT_NO, MONTH_YEAR, LOAN_AMT, "
                        "REPAYMENT_AMT FROM LOAN_DETAILS"),
                 ElementsAre("245-01012010-1312-1|2|1314|2.2|February-2010|37500|38227"));
@@ -191,6 +193,19 @@ TEST_F(Lending, ARecoveryIsRefusedWithoutLoanOrAmountOrBeforeItsLoan)
     fill("dtpRecoveryDate", "30/4/2010{Enter}100{Alt+S}");
     EXPECT_THAT(prompts.messages(),
                 ElementsAre(messages::pleaseEnter("Installment"), messages::invalidDateRange));
+    EXPECT_EQ(count("LOAN_RECOVERY"), 0);
+}
+
+TEST_F(Lending, ARecoveryDoesNotPassToTheLoanThatTookADeletedOnesKey)
+{
+    const Id loan = lendToShyam();
+    open("frmRecovery");
+    type("{Enter}s{Enter}{Down}{Enter}{Enter}20000");
+    loans.remove(loan);
+    ASSERT_EQ(lendToRam(), loan);
+    visitAnotherWindow();
+    type("{Alt+S}");
+    EXPECT_THAT(prompts.messages(), ElementsAre(messages::choiceIsMust));
     EXPECT_EQ(count("LOAN_RECOVERY"), 0);
 }
 

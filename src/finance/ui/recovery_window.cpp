@@ -34,6 +34,8 @@ RecoveryWindow::RecoveryWindow(UiContext& context)
 void RecoveryWindow::Form_Activate()
 {
     LendingWindow::Form_Activate();
+    if (loan_ && !loans_.stillExists(*loan_))
+        partyChanged();
     if (loan_)
         showLoan(loan_->key);
     else if (borrower())
