@@ -459,8 +459,11 @@ LookupBox::LookupBox() : ListControl(this)
 {
     connect(this, &QLineEdit::textEdited, this, [this] {
         index_ = -1;
-        if (const int match = side_ ? findPrefix(text()) : -1; match >= 0)
+        if (const int match = side_ ? findPrefix(text()) : -1; match >= 0) {
             side_->chooseIndex(match);
+            // The further matches, namesakes among them, stand below it.
+            side_->scrollTo(side_->currentIndex(), QAbstractItemView::PositionAtTop);
+        }
         fire(onType);
     });
 }
