@@ -2,6 +2,8 @@
 #include "printing/ui/report_viewer.h"
 #include "support/window_test.h"
 
+#include <QPdfWriter>
+
 namespace zovrek {
 namespace {
 
@@ -138,6 +140,16 @@ TEST_F(ReportFrameTest, PrintsToAFileOrSaysThatItCouldNot)
         EXPECT_THAT(prompts.texts(), ElementsAre(Says("could not be")));
     }
     EXPECT_THROW(viewer().report()->writePdf("/dev/full"), Error);
+}
+
+TEST_F(ReportFrameTest, ARangeOfPagesIsPrintedInEitherDirection)
+{
+    showMay();
+    for (const auto& [first, last, pages] : {std::tuple{1, 2, 2}, {1, 1, 1}, {2, 0, 3}}) {
+        QPdfWriter writer{file("range.pdf")};
+        viewer().report()->print(writer, first, last);
+        EXPECT_EQ(pagesInPdf(file("range.pdf")), pages);
+    }
 }
 
 TEST_F(ReportFrameTest, WithoutAPrinterEachDirectPrintIsAPdfOfItsOwn)

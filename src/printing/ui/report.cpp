@@ -467,8 +467,9 @@ void Report::print(QPagedPaintDevice& device, int firstPage, int lastPage) const
         throw failure;
     const double scale = std::min(device.width() / pageSize().width(), device.height() / pageSize().height());
     painter.scale(scale, scale);
-    for (int page = firstPage; page <= lastPage; ++page) {
-        if (page > firstPage && !device.newPage())
+    const int step = firstPage <= lastPage ? 1 : -1;
+    for (int page = firstPage; page != lastPage + step; page += step) {
+        if (page != firstPage && !device.newPage())
             throw failure;
         paintPage(painter, page);
     }

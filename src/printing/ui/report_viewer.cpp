@@ -242,8 +242,11 @@ void ReportViewer::print()
     const bool ranged = printer().printRange() == QPrinter::PageRange && printer().fromPage() > 0;
     if (ranged && printer().fromPage() > last)
         throw Error(QString("The report ends with page %1.").arg(last));
-    report_->print(printer(), ranged ? printer().fromPage() - 1 : 0,
-                   (ranged ? std::min(printer().toPage(), last) : last) - 1);
+    int from = ranged ? printer().fromPage() : 1;
+    int to = ranged ? std::min(printer().toPage(), last) : last;
+    if (printer().pageOrder() == QPrinter::LastPageFirst)
+        std::swap(from, to);
+    report_->print(printer(), from - 1, to - 1);
     if (!printer().outputFileName().isEmpty())
         checkPrintedFile(printer().outputFileName());
 }
