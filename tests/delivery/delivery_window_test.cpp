@@ -110,7 +110,7 @@ TEST_F(DeliveryEntry, ADeletedLineIsNeitherStoredNorCharged)
     clickCell(1, bags);
     prompts.answer("Do you want to delete this Entry..", true);
     type("{Del}{Up}");
-    EXPECT_THAT(lines({0, bags, value}), ElementsAre("1|10|", "2|30|180"));
+    EXPECT_THAT(lines({0, bags, value}), ElementsAre("1|10|50", "2|30|180"));
     type("{Alt+S}");
     EXPECT_THAT(select("SELECT STACK_ID, VALUE FROM GOODS_EXIT_DETAIL"), ElementsAre("1|50", "3|180"));
     EXPECT_THAT(select("SELECT RECEIPT_NO, RENT_TOTAL FROM GOODS_EXIT"), ElementsAre("2.2|230"));
