@@ -35,7 +35,7 @@ ReportWindow::ReportWindow(UiContext& context, ReportKind kind)
         parts.push_back(frame("Frame1", kind_.barCaption, row({column(lines), show, stretch()})));
     }
     CRViewer1 = new ReportViewer{*this, context.prompts};
-    CRViewer1->setZoom(reportZoom);
+    resetZoom();
     parts.push_back(grow(CRViewer1));
     setContent(column(parts));
 }
@@ -98,12 +98,24 @@ std::vector<Piece> ReportWindow::makeItem(const BarPeriod& period)
             picker->keepWithin(context.financialYear(),
                                picker == from_ ? context.FyrOpening : context.FyrClosing);
         if (period.warningWhenReversed)
-            picker->onChange = [this, &period] {
-                check(from_->date() <= to_->date(), *period.warningWhenReversed);
-            };
+            warnWhenReversed(picker, *period.warningWhenReversed);
         enabledBy_.emplace_back(picker, period.enabledBy);
     }
     return {period.fromLabel, from_, period.toLabel, to_};
+}
+
+// On a change and on leaving; a date that is typed and left is warned of once.
+void ReportWindow::warnWhenReversed(DateBox* picker, const Message& warning)
+{
+    picker->onEnter = [this] { periodChecked_ = false; };
+    picker->onChange = [this, &warning] {
+        periodChecked_ = true;
+        check(from_->date() <= to_->date(), warning);
+    };
+    picker->onLeave = [this, picker] {
+        if (!periodChecked_)
+            picker->onChange();
+    };
 }
 
 std::vector<Piece> ReportWindow::makeItem(const BarText& text)
@@ -133,6 +145,11 @@ void ReportWindow::Form_Load()
         opening.opening = true;
         attempt([&] { ShowReport(opening); });
     }
+}
+
+void ReportWindow::resetZoom()
+{
+    CRViewer1->setZoom(reportZoom);
 }
 
 ReportChoice ReportWindow::choice() const
@@ -187,7 +204,7 @@ void ReportWindow::ShowReport(const ReportChoice& choice)
         CRViewer1->setReport(std::make_unique<Report>(kind_.layout, builtInLayout(kind_.layout),
                                                       std::move(content.rows), content.fields,
                                                       content.pictures));
-        CRViewer1->setZoom(reportZoom);
+        resetZoom();
     } catch (const Refusal&) {
         throw;
     } catch (const std::exception&) {

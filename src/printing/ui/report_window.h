@@ -15,6 +15,9 @@ public:
 
     void GetReport() { ShowReport(choice()); }
 
+protected:
+    void resetZoom();
+
 private:
     void Form_Load() override;
 
@@ -24,6 +27,8 @@ private:
     std::vector<Piece> makeItem(const BarPeriod& period);
     std::vector<Piece> makeItem(const BarText& text);
     std::vector<Piece> makeItem(const BarButton& button);
+
+    void warnWhenReversed(DateBox* picker, const Message& warning);
 
     ReportChoice choice() const;
     void changed(const QString& control);
@@ -39,6 +44,7 @@ private:
     std::vector<std::pair<QWidget*, QStringList>> enabledBy_;
     DateBox* from_ = nullptr;
     DateBox* to_ = nullptr;
+    bool periodChecked_ = false;
     ReportViewer* CRViewer1 = nullptr;
 };
 
