@@ -97,6 +97,10 @@ TEST_F(Books, AReversedPeriodWarnsAndIsReadInOrder)
     open("rptLedger");
     fill("dtpDateTo", "15/1/2010{Tab}");
     EXPECT_THAT(prompts.messages(), ElementsAre(Message{"Invalid Date Range...", {}, Icon::Critical}));
+    fill("dtpDateFrom", "{Right}{Tab}");
+    EXPECT_THAT(prompts.texts(), ElementsAre("Invalid Date Range..."));
+    type("{Tab}");
+    EXPECT_THAT(prompts.texts(), ElementsAre("Invalid Date Range..."));
     EXPECT_THAT(show("optBank", "cboBank", "CITY BANK"),
                 AllOf(Says("From 15-Jan-2010 TO 18-Jun-2010"), Says("Opening balance | 5,000.00 Dr"),
                       Says("Grand total | 0.00 | 650.50 | 4,349.50 Dr")));
@@ -106,7 +110,8 @@ TEST_F(Books, TheTrialBalanceCountsEveryLedgerWithAFigure)
 {
     db.run("UPDATE LEDGER_MASTER SET GROUP_ID = 9 WHERE LEDGER_ID = ?", salary);
     EXPECT_THAT(printedText(open("rptTrialBalance")),
-                AllOf(Says("CITY BANK | 5,000.00 Dr | 650.50 | 4,349.50\n"),
+                AllOf(Says("SHRI RAM WAREHOUSE\nTrial Balance\nAll entries since the books began"),
+                      Says("CITY BANK | 5,000.00 Dr | 650.50 | 4,349.50\n"),
                       Says("CAPITAL ACCOUNT\nCAPITAL | 4,000.00 Cr | 4,000.00\n"),
                       Says("\nDIRECT EXPENSES\nSALARY | 1,250.50 | 0.30 | 1,250.20\n"),
                       Says("Grand total | 1,000.00 Dr | 1,250.80 | 1,250.80 | 5,599.70 | 4,599.70"),

@@ -1,6 +1,8 @@
 #include "accounts/ui/voucher_grid.h"
 #include "support/window_test.h"
 
+#include <QTest>
+
 namespace zovrek {
 namespace {
 
@@ -190,6 +192,21 @@ TEST_F(VoucherWindows, AContraIsCorrectedAmongCashAndBanksAndDeleted)
     EXPECT_EQ(count("ALL_TRANS"), 1);
 }
 
+TEST_F(VoucherWindows, DeleteTakesTheLineWhoseNameWasClicked)
+{
+    saveVoucher(VoucherKind::Payment, {{wages, 1}, {power, 2}, {salary, 4}}, cashLedger);
+    open("frmVoucherPayment");
+    choose("cboVoucherNos", "1");
+    type("{Alt+E}");
+    const auto* grid = get<VoucherGrid>("vsFlexDetails");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->cellRect(1, VoucherGrid::AccountHead).center());
+    prompts.answer("Do you want to delete this Entry..", true);
+    type("{Del}");
+    EXPECT_THAT(cells("vsFlexDetails", {VoucherGrid::AccountHead}),
+                ElementsAre("WAGES", "SALARY", "CASH", ""));
+}
+
 TEST_F(VoucherWindows, OnlyAListWithVouchersInsistsOnAChoice)
 {
     open("frmVoucherReceipt");
@@ -234,6 +251,24 @@ TEST_F(VoucherWindows, AFailedSaveKeepsTheOldRowsAndTheEntry)
     EXPECT_THAT(logText("Stkrr.txt"), Says("Receipt Voucher..."));
     EXPECT_THAT(journal(), ElementsAre("RV-1|RENT RECEIVED|200|0", "RV-1|CITY BANK|0|200"));
     EXPECT_EQ(text("cmdadd"), "&Save");
+}
+
+TEST_F(VoucherWindows, AFailedSlipLeavesThePaymentSaved)
+{
+    open("frmVoucherPayment");
+    type("{Alt+A}{Enter}{Enter}");
+    prompts.answer("Any more Payments!!!", false);
+    typeLine("wa", "100");
+    // Only the slip reads this table.
+    db.runScript("DROP TABLE ZOVREK_SETUP");
+    type("{Down}{Alt+S}");
+    const std::vector<Message> told = prompts.messages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_THAT(told[0].text, Says("ZOVREK_SETUP"));
+    EXPECT_EQ(told[0].title, "Error Prompt");
+    EXPECT_THAT(journal(), ElementsAre("PV-1|WAGES|0|100", "PV-1|CASH|100|0"));
+    EXPECT_EQ(text("cmdadd"), "&Add");
+    EXPECT_THAT(get<ListControl>("cboVoucherNos")->entries(), ElementsAre(ListEntry{1, "1"}));
 }
 
 } // namespace

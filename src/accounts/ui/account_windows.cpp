@@ -48,6 +48,14 @@ const VoucherWindowKind contra{
     .hasParty = false,
 };
 
+class LedgerWindow : public ReportWindow {
+public:
+    explicit LedgerWindow(UiContext& context) : ReportWindow(context, ledgerReport()) {}
+
+private:
+    void resizeEvent(QResizeEvent*) override { resetZoom(); }
+};
+
 } // namespace
 
 void addAccountWindows(Windows& windows)
@@ -57,7 +65,8 @@ void addAccountWindows(Windows& windows)
     for (const VoucherWindowKind& kind : {journal, contra})
         windows.add<TalliedVoucherWindow>(kind.window, kind);
     windows.add<PartyChargesWindow>("frmPartyCharges");
-    addReportWindows(windows, {ledgerReport(), trialBalanceReport()});
+    windows.add<LedgerWindow>("rptLedger");
+    addReportWindows(windows, {trialBalanceReport()});
 }
 
 } // namespace zovrek

@@ -94,4 +94,14 @@ void VoucherGrid::keyPressEvent(QKeyEvent* event)
         EntryGrid::keyPressEvent(event);
 }
 
+// A fixed cell takes no cursor, yet a click on a line's name means that line: Delete must not find another.
+void VoucherGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex clicked = indexAt(event->pos());
+    if (clicked.column() >= firstFree_)
+        EntryGrid::mousePressEvent(event);
+    else
+        moveCursorTo(clicked.isValid() ? clicked.row() : LineCount(), firstFree_);
+}
+
 } // namespace zovrek

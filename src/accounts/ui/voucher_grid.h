@@ -28,6 +28,7 @@ protected:
     void gotFocus() override;
     void enterPressed() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     Column firstFree_;
