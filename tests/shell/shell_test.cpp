@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "support/window_test.h"
 
+#include <QClipboard>
 #include <QMenu>
 
 namespace zovrek {
@@ -100,6 +101,24 @@ TEST_F(Shell, SetupKeepsUntouchedPasswordsAndStoresTheLetterHead)
     EXPECT_EQ(readSetup(db, "PHOTO")[0].bytes(), readFile(scratch("head.bmp")));
     type("{Esc}{Shift+F1}");
     EXPECT_TRUE(get<PictureBox>("Image1")->hasPicture());
+}
+
+TEST_F(Shell, TheFillerNeverBecomesPartOfAPassword)
+{
+    db.run("UPDATE ZOVREK_SETUP SET PASSWORD1 = ?, PASSWORD2 = ?, PASSWORD3 = ?", storedPassword("a"),
+           storedPassword("b"), storedPassword("c"));
+    QGuiApplication::clipboard()->setText("pasted");
+    open("frmSetup");
+    click("cmdedit");
+    for (const auto& [box, keys] :
+         {std::pair{"txtPassword1", "{Ctrl+V}"}, {"txtPassword2", "राम"}, {"txtPassword3", "{Backspace}"}}) {
+        click(box);
+        type(keys);
+    }
+    type("{Alt+S}");
+    EXPECT_TRUE(passwordMatches(db, UserKind::Supervisor, "pasted"));
+    EXPECT_TRUE(passwordMatches(db, UserKind::Deposit, "राम"));
+    EXPECT_TRUE(passwordMatches(db, UserKind::Delivery, ""));
 }
 
 TEST_F(Shell, RecoveryBringsTheBackupBackAndClosesTheOtherWindows)

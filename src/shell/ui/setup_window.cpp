@@ -78,12 +78,15 @@ TextBox* SetupWindow::passwordField(UserKind kind)
     auto* box = make<TextBox>("txtPassword" + QString::number(index + 1), upperName);
     box->maskAsPassword();
     box->setMaxLength(longestPassword);
-    box->onType = [this, index] { passwords_[index].changed = true; };
-    // The filler stands for a password that cannot be shown. Typing replaces it whole, so that no part of it
-    // ends up in the new one.
-    box->onKeyDown = [this, index](const QKeyEvent&) {
-        if (!passwords_[index].changed)
-            passwords_[index].box->selectAll();
+    box->onType = [this, index] {
+        passwords_[index].changed = true;
+        passwords_[index].box->setPlaceholderText({});
+    };
+    // Rubbing the filler out leaves an empty password.
+    box->onKeyDown = [box](const QKeyEvent& event) {
+        if (!box->placeholderText().isEmpty() &&
+            (event.key() == Qt::Key_Delete || event.key() == Qt::Key_Backspace))
+            box->onType();
         return false;
     };
     passwords_.push_back({kind, box});
@@ -107,8 +110,10 @@ void SetupWindow::Form_Load()
 void SetupWindow::showPasswords()
 {
     for (Password& password : passwords_) {
-        password.box->setText(readSetup(db, passwordColumn(password.kind))[0].text().isEmpty() ? ""
-                                                                                               : "********");
+        // The filler is no text of the box, so that no part of it can end up in a new password.
+        const bool isSet = !readSetup(db, passwordColumn(password.kind))[0].text().isEmpty();
+        password.box->clear();
+        password.box->setPlaceholderText(isSet ? "||||||||" : "");
         password.changed = false;
     }
 }
