@@ -104,6 +104,15 @@ TEST_F(PartyMaster, APlaceIsAddedInTheMiddleOfAnEntry)
     EXPECT_EQ(text("cboVillage"), "");
 }
 
+TEST_F(PartyMaster, AVillageDeletedMeanwhileIsRefusedInPlainWords)
+{
+    type("{Alt+A}a");
+    db.run("DELETE FROM VILLAGE_MASTER WHERE VILLAGE_NAME = 'Amla'");
+    type("{Alt+S}");
+    EXPECT_THAT(prompts.texts(), ElementsAre("The record is no longer in the database."));
+    EXPECT_EQ(count("PARTY_MASTER"), 0);
+}
+
 TEST_F(PartyMaster, ASignatureIsOnlyShownAndMustBeAPicture)
 {
     const QString path = platform.folders().data + "/sign.bmp";

@@ -73,7 +73,8 @@ struct Binder {
                         else
                             list->chooseEntry(source.entry(db, stored.integer()));
                     },
-                .value = [list] { return list->requireChoice().id; },
+                // The list is not refilled, and its entry may have been deleted in another window.
+                .value = [&db = db, list, source] { return source.entry(db, list->requireChoice().id).id; },
                 .refill = [&db = db, list, source] { list->FillList(source.entries(db)); }};
     }
 
