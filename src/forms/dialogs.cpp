@@ -23,6 +23,10 @@ public:
         setBackground(heading, Qt::black);
         setTextColour(heading, Qt::white);
         setBackground(this, {224, 224, 224});
+        for (Button* button : {cmdOk, cmdCancel}) {
+            setBold(button);
+            setBackground(button, {192, 255, 255});
+        }
         setContent(column({heading, txtName, grow(msfSearch), row({stretch(), cmdOk, cmdCancel})}), 5865,
                    6060);
 

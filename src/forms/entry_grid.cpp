@@ -187,6 +187,8 @@ bool EntryGrid::startEdit()
     editor_->setGeometry(visualRect(edited_));
     editor_->show();
     editor_->setFocus();
+    // A click on the heading, a scroll bar or the empty ground must not take the keyboard from the cell.
+    setFocusProxy(editor_);
     return true;
 }
 
@@ -195,6 +197,7 @@ void EntryGrid::closeCell()
     if (!editing())
         return;
     edited_ = QModelIndex{};
+    setFocusProxy(nullptr);
     if (form().focusWidget() == editor_)
         setFocus();
     editor_->hide();

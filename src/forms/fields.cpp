@@ -33,6 +33,16 @@ private:
     mutable QString accepted_;
 };
 
+// Where the day, the month and the year begin in a date's text.
+std::vector<int> partStarts(const QString& date)
+{
+    std::vector<int> starts;
+    for (int at = 0; at < date.size(); ++at)
+        if (date[at].isLetterOrNumber() && (at == 0 || !date[at - 1].isLetterOrNumber()))
+            starts.push_back(at);
+    return starts;
+}
+
 } // namespace
 
 Button::Button(const QString& caption, Action action) : QPushButton(caption), onClick(std::move(action))
@@ -72,6 +82,9 @@ Control::KeyUse Button::previewKey(QKeyEvent& event)
 CheckBox::CheckBox(const QString& caption) : QCheckBox(caption)
 {
     showsFocusColour = false;
+    // Qt would move the focus behind the form's back.
+    keys[Qt::Key_Up] = keys[Qt::Key_Left] = [this] { form().moveOn(false); };
+    keys[Qt::Key_Down] = keys[Qt::Key_Right] = [this] { form().moveOn(); };
 }
 
 Option::Option(const QString& caption) : QRadioButton(caption)
@@ -185,19 +198,21 @@ bool DateBox::commitInput(bool complain)
     return false;
 }
 
+// Steps the day, the month or the year, whichever holds the cursor or the start of the selection.
 void DateBox::step(int by)
 {
-    const int cursor = hasSelectedText() ? 0 : cursorPosition();
-    int part = 0;
-    for (int at = 1; at <= cursor && at < text().size(); ++at)
-        part += text()[at].isLetterOrNumber() && !text()[at - 1].isLetterOrNumber() &&
-                !text().left(at).trimmed().isEmpty();
-    const QDate from = readDate(text(), date_).isValid() ? readDate(text(), date_) : date_;
-    commit(part == 0 ? from.addDays(by) : part == 1 ? from.addMonths(by) : from.addYears(by));
-    if (cursor == 0)
-        selectAll();
+    const QDate typed = readDate(text(), date_);
+    const QDate from = typed.isValid() ? typed : date_;
+    if (!from.isValid())
+        return;
+    const int cursor = hasSelectedText() ? selectionStart() : cursorPosition();
+    const auto part = std::ranges::count_if(partStarts(text()), [=](int at) { return at <= cursor; });
+    commit(part <= 1 ? from.addDays(by) : part == 2 ? from.addMonths(by) : from.addYears(by));
+    // The cursor keeps to its part, though the name of the month may have another length now.
+    if (const std::vector<int> starts = partStarts(text()); part > 1 && part <= std::ssize(starts))
+        setCursorPosition(starts[part - 1]);
     else
-        setCursorPosition(cursor);
+        selectAll();
 }
 
 Control::KeyUse DateBox::previewKey(QKeyEvent& event)
@@ -226,6 +241,7 @@ void DateBox::showCalendar()
     const auto take = [this, popup](QDate date) {
         popup->close();
         commit(date);
+        selectAll();
     };
     connect(calendar, &QCalendarWidget::clicked, this, take);
     connect(calendar, &QCalendarWidget::activated, this, take);

@@ -23,9 +23,11 @@ void paintFocus(Control& control, bool focused)
     if (!control.showsFocusColour)
         return;
     QPalette palette = control.widget()->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
-            palette.setColor(group, role, focused ? colours::focus : QColor(Qt::white));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, focused ? colours::focus : QColor(Qt::white));
+        // The style pales the face of a drop-down list; this comes out as the focus colour.
+        palette.setColor(group, QPalette::Button, focused ? QColor(240, 150, 200) : QColor(Qt::white));
+    }
     control.widget()->setPalette(palette);
 }
 
@@ -33,6 +35,13 @@ void paintFocus(Control& control, bool focused)
 bool isMenuShortcut(const QKeyEvent& event)
 {
     return event.modifiers() == Qt::ControlModifier && event.key() >= Qt::Key_A && event.key() < Qt::Key_V;
+}
+
+// Alt with a letter that is no button's just now. A box would take it as the plain letter.
+bool isIdleMnemonic(const QKeyEvent& event)
+{
+    return event.modifiers() & Qt::AltModifier && !(event.modifiers() & Qt::ControlModifier) &&
+           !event.text().isEmpty() && event.text().front().isPrint();
 }
 
 } // namespace
@@ -112,6 +121,9 @@ void Form::adopt(const QString& name, Control* control, QWidget* widget)
     widget->setObjectName(name);
     widget->setParent(this);
     widget->setHidden(hidden);
+    // Otherwise a turn of the wheel over it would send the next keys there.
+    if (widget->focusPolicy() == Qt::WheelFocus)
+        widget->setFocusPolicy(Qt::StrongFocus);
     control->form_ = this;
     control->widget_ = widget;
     controls_.push_back(control);
@@ -316,14 +328,16 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         Control* control = controlOf(watched);
         if (!control || !control->usable() || control->widget_->focusPolicy() == Qt::NoFocus)
             return false;
-        return busy_ > 0 || !moveTo(control);
+        // A hook's message may outlast the click, and a button would wait for its release for ever.
+        const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+        return busy_ > 0 || !moveTo(control) || QGuiApplication::mouseButtons() != held;
     }
     case QEvent::KeyPress: {
         // A key that a part of a control ignores comes by again on its way up.
         Control* control = watched == focusWidget() ? controlOf(watched) : nullptr;
         if (!control || !control->usable())
             return false;
-        if (busy_ > 0)
+        if (busy_ > 0 || isIdleMnemonic(*static_cast<QKeyEvent*>(event)))
             return true;
         focus(control);
         bool used = true;

@@ -6,28 +6,50 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QScopedValueRollback>
+#include <QShortcut>
 
 namespace zovrek {
 
-class EntryModel : public QAbstractListModel {
+// A model whose rows may bear a tick, in their first column.
+class TickModel : public QAbstractTableModel {
 public:
-    using QAbstractListModel::QAbstractListModel;
-
-    void reset(ListEntries fresh)
-    {
-        beginResetModel();
-        entries = std::move(fresh);
-        ticked.clear();
-        endResetModel();
-    }
+    using QAbstractTableModel::QAbstractTableModel;
 
     void toggle(int row)
     {
         if (ticked.erase(row) == 0)
             ticked.insert(row);
-        Q_EMIT dataChanged(index(row), index(row));
+        Q_EMIT dataChanged(index(row, 0), index(row, 0));
     }
 
+    bool ticks = false;
+    std::set<int> ticked;
+
+protected:
+    template <typename Content>
+    void replace(Content& content, Content fresh)
+    {
+        beginResetModel();
+        content = std::move(fresh);
+        ticked.clear();
+        endResetModel();
+    }
+
+    QVariant tickAt(const QModelIndex& index) const
+    {
+        if (!ticks || index.column() > 0)
+            return {};
+        return ticked.contains(index.row()) ? Qt::Checked : Qt::Unchecked;
+    }
+};
+
+class EntryModel : public TickModel {
+public:
+    using TickModel::TickModel;
+
+    void reset(ListEntries fresh) { replace(entries, std::move(fresh)); }
+
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 1; }
     int rowCount(const QModelIndex& parent) const override
     {
         return parent.isValid() ? 0 : static_cast<int>(entries.size());
@@ -37,14 +59,10 @@ public:
     {
         if (role == Qt::DisplayRole || role == Qt::EditRole)
             return entries.at(index.row()).text;
-        if (role == Qt::CheckStateRole && ticks)
-            return ticked.contains(index.row()) ? Qt::Checked : Qt::Unchecked;
-        return {};
+        return role == Qt::CheckStateRole ? tickAt(index) : QVariant{};
     }
 
     ListEntries entries;
-    bool ticks = false;
-    std::set<int> ticked;
 };
 
 namespace {
@@ -258,6 +276,15 @@ DropList::DropList(Typing typing) : ListControl(this)
     setMaxVisibleItems(16);
     setModel(model_);
     static_cast<QListView*>(view())->setUniformItemSizes(true);
+    // Tab in the open list takes the highlighted entry and moves on.
+    const auto takeAndMoveOn = [this] {
+        const int highlighted = view()->selectionModel()->hasSelection() ? view()->currentIndex().row() : -1;
+        hidePopup();
+        userChose(highlighted);
+        if (form().current() == this)
+            form().moveOn();
+    };
+    new QShortcut{Qt::Key_Tab, view(), takeAndMoveOn, Qt::WidgetShortcut};
     QPalette legible = palette();
     legible.setColor(QPalette::Disabled, QPalette::ButtonText,
                      legible.color(QPalette::Disabled, QPalette::Text));
@@ -420,7 +447,7 @@ SearchList::SearchList() : ListControl(this), edit_(new QLineEdit), view_(new QT
         index_ = -1;
         highlightRow(view_, -1);
         if (const int match = typedMatch(); match >= 0)
-            view_->scrollTo(model_->index(match), QAbstractItemView::PositionAtTop);
+            view_->scrollTo(model_->index(match, 0), QAbstractItemView::PositionAtTop);
     });
 }
 
@@ -538,27 +565,11 @@ void LookupBox::lostFocus()
         side_->hide();
 }
 
-class RowList::Model : public QAbstractTableModel {
+class RowList::Model : public TickModel {
 public:
-    Model(std::vector<Column> columns, QObject* parent)
-        : QAbstractTableModel(parent), columns(std::move(columns))
-    {
-    }
+    Model(std::vector<Column> columns, QObject* parent) : TickModel(parent), columns(std::move(columns)) {}
 
-    void reset(Rows fresh)
-    {
-        beginResetModel();
-        rows = std::move(fresh);
-        ticked.clear();
-        endResetModel();
-    }
-
-    void toggle(int row)
-    {
-        if (ticked.erase(row) == 0)
-            ticked.insert(row);
-        Q_EMIT dataChanged(index(row, 0), index(row, 0));
-    }
+    void reset(Rows fresh) { replace(rows, std::move(fresh)); }
 
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows.size(); }
     int columnCount(const QModelIndex&) const override { return static_cast<int>(columns.size()); }
@@ -566,8 +577,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         const Column& column = columns[index.column()];
-        if (role == Qt::CheckStateRole && ticks && index.column() == 0)
-            return ticked.contains(index.row()) ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::CheckStateRole)
+            return tickAt(index);
         if (role != Qt::DisplayRole)
             return headerData(index.column(), Qt::Horizontal, role);
         const Field field = rows[index.row()][column.field];
@@ -586,8 +597,6 @@ public:
 
     std::vector<Column> columns;
     Rows rows;
-    bool ticks = false;
-    std::set<int> ticked;
 };
 
 RowList::RowList(std::vector<Column> columns) : model_(new Model{std::move(columns), this})

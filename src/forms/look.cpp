@@ -63,9 +63,10 @@ void applyLook()
 void setBackground(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
+    const bool isButton = widget->inherits("QPushButton");
+    palette.setColor(isButton ? QPalette::Button : QPalette::Window, colour);
     widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    widget->setAutoFillBackground(!isButton);
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)

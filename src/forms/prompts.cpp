@@ -11,6 +11,19 @@ namespace zovrek {
 
 namespace {
 
+// No window is active for a prompt that comes from the tray or straight after another. Without an owner it
+// would open behind a main window that stays on top, and block it unseen.
+QWidget* owner()
+{
+    for (QWidget* window : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (window)
+            return window;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowType() == Qt::Window)
+            return window;
+    return nullptr;
+}
+
 // A prompt may come up in the middle of long work: the hourglass must not stay over it.
 int waitFor(QDialog& dialog)
 {
@@ -27,7 +40,7 @@ int showBox(const Message& message, QMessageBox::StandardButtons buttons)
                                    : message.icon == Icon::Critical    ? QMessageBox::Critical
                                                                        : QMessageBox::NoIcon;
     QMessageBox box{icon, message.title.isEmpty() ? "Zovrek" : message.title,
-                    QString(message.text).replace("\r\n", "\n"), buttons, QApplication::activeWindow()};
+                    QString(message.text).replace("\r\n", "\n"), buttons, owner()};
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttons & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);
     return waitFor(box);
@@ -47,7 +60,7 @@ bool DesktopPrompts::ask(const Message& question)
 
 std::optional<QString> DesktopPrompts::input(const QString& prompt, const QString& title)
 {
-    QInputDialog dialog{QApplication::activeWindow()};
+    QInputDialog dialog{owner()};
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.resize(360, dialog.sizeHint().height());
@@ -57,7 +70,7 @@ std::optional<QString> DesktopPrompts::input(const QString& prompt, const QStrin
 std::optional<QString> DesktopPrompts::chooseFile(const QString& filter)
 {
     const QString patterns = filter.section('|', 1).replace(';', ' ').trimmed();
-    QFileDialog dialog{QApplication::activeWindow(),
+    QFileDialog dialog{owner(),
                        "Open",
                        {},
                        filter.section('|', 0, 0).trimmed() + " (" + patterns + ' ' + patterns.toUpper() +
@@ -71,13 +84,13 @@ std::optional<QString> DesktopPrompts::chooseFile(const QString& filter)
 
 bool DesktopPrompts::choosePrinter(QPrinter& printer)
 {
-    QPrintDialog dialog{&printer, QApplication::activeWindow()};
+    QPrintDialog dialog{&printer, owner()};
     return waitFor(dialog) == QDialog::Accepted;
 }
 
 bool DesktopPrompts::setUpPrinter(QPrinter& printer)
 {
-    QPageSetupDialog dialog{&printer, QApplication::activeWindow()};
+    QPageSetupDialog dialog{&printer, owner()};
     return waitFor(dialog) == QDialog::Accepted;
 }
 

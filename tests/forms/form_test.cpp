@@ -2,6 +2,7 @@
 #include "forms/dialogs.h"
 #include "support/window_test.h"
 
+#include <QHeaderView>
 #include <QTest>
 
 namespace zovrek {
@@ -174,6 +175,42 @@ TEST_F(Forms, ListsNeverGuess)
     EXPECT_EQ(form->cboMode->chosenIndex(), 1);
     fill("txtName", "y{Enter}{Enter}{Enter}s");
     EXPECT_EQ(form->cboMode->chosenId(), 4);
+}
+
+TEST_F(Forms, AStrayKeyWheelOrClickChangesNothingAndLosesNothing)
+{
+    type("ram");
+    QTest::sendKeyEvent(QTest::Click, form->txtName, Qt::Key_Q, "q", Qt::AltModifier);
+    QWheelEvent turn{
+        {5, 5}, form->cboMode->mapToGlobal(QPointF{5, 5}), {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false};
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    qApp->notify(form->cboMode, &turn);
+    type("s");
+    EXPECT_EQ(text("txtName"), "rams");
+
+    form->focus(form->vsLines);
+    type("whe");
+    zovrek::click(form->vsLines->horizontalHeader());
+    type("at{Enter}");
+    EXPECT_EQ(form->vsLines->cell(0, 0), "wheat");
+}
+
+TEST_F(Forms, TabTakesTheEntryOfAnOpenDropDownList)
+{
+    type("x{Enter}{Enter}{Enter}{Down}{F4}{Down}{Tab}");
+    EXPECT_EQ(form->cboMode->chosenId(), 3);
+    EXPECT_EQ(form->current(), form->cboVillage);
+}
+
+TEST_F(Forms, TheArrowsKeepToOnePartOfADate)
+{
+    auto* date = form->make<DateBox>("dtpLong", "dd/MMMM/yyyy");
+    date->setDate({2010, 9, 15});
+    form->focus(date);
+    type("{Up}{Up}");
+    date->setCursorPosition(QString("17/September").size());
+    type("{Up}{Up}{End}{Down}");
+    EXPECT_EQ(date->date(), QDate(2009, 11, 17));
 }
 
 TEST_F(Forms, ActivationMeansASwitchBetweenWindows)

@@ -60,9 +60,7 @@ QWidget* StackTransferWindow::header()
 QWidget* StackTransferWindow::entryPanel()
 {
     setBold(cmdUpdae);
-    QPalette pink = cmdUpdae->palette();
-    pink.setColor(QPalette::Button, {255, 192, 192});
-    cmdUpdae->setPalette(pink);
+    setBackground(cmdUpdae, {255, 192, 192});
     const QColor yellow = colours::pickList;
     return frame(
         "fraNewEntry", {}, {192, 208, 255},

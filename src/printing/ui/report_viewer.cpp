@@ -165,9 +165,7 @@ ReportViewer::ReportViewer(Form& form, Prompts& prompts, Button* closing) : prom
     if (closing) {
         bar->addWidget(closing);
         for (Button* button : {cmdPrint, closing}) {
-            QPalette lightRed = button->palette();
-            lightRed.setColor(QPalette::Button, {255, 192, 192});
-            button->setPalette(lightRed);
+            setBackground(button, {255, 192, 192});
             setBold(button);
         }
     }
