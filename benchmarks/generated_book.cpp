@@ -145,7 +145,8 @@ private:
         for (Id key = firstExpense; key < supplier; ++key)
             addLedger(key, "EXPENSE HEAD " + QString::number(key), 9 + key % 2);
         addLedger(supplier, "AGRO CHEM", 22);
-        addNamed("VENDOR", supplier, "AGRO CHEM", {{"CITY_ID", 1}, {"GROUP_ID", 1}, {"STATUS", "Active"}});
+        addNamed("VENDOR", supplier, "AGRO CHEM",
+                 {{"VENDOR_CODE", supplier}, {"CITY_ID", 1}, {"GROUP_ID", 1}, {"STATUS", "Active"}});
         addNamed("MEDICINE", 1, "ALUMINIUM PHOSPHIDE", {{"MEDICINE_RATE", 12.5_d}, {"UNIT_ID", 1}});
     }
 

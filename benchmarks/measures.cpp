@@ -34,7 +34,8 @@ struct Times {
     double floor = 1e12;
 };
 
-Times race(const Work& ours, const Work& floor, const Work& reset = [] {}, int rounds = 3)
+Times race(
+    const Work& ours, const Work& floor, const Work& reset = [] {}, int rounds = 3)
 {
     Times best;
     for (int round = 0; round < rounds; ++round) {
@@ -49,19 +50,24 @@ class Scorecard {
 public:
     void heading(const char* title, const char* against)
     {
-        std::printf("\n%-52s %10s %12s %7s\n", title, "ours", against, "ratio");
+        std::printf("\n%-52s %10s %12s %7s %12s\n", title, "ours", against, "ratio", "target");
     }
 
     // Ours may take that many times the floor, and so many milliseconds more.
     void time(const QString& what, Times times, double ratio, double allowance = 0)
     {
-        std::printf("  %-50s %7.1f ms %9.1f ms %6.2fx", qPrintable(what), times.ours, times.floor, times.ours / times.floor);
-        verdict(times.ours <= times.floor * ratio + allowance);
+        const double target = times.floor * ratio + allowance;
+        // Against next to nothing, a ratio says nothing.
+        const QString measured =
+            times.floor < 0.2 ? "-" : QString::number(times.ours / times.floor, 'f', 2) + 'x';
+        std::printf("  %-50s %7.1f ms %9.1f ms %7s %9.1f ms", qPrintable(what), times.ours, times.floor,
+                    qPrintable(measured), target);
+        verdict(times.ours <= target);
     }
 
     void memory(const QString& what, int megabytes, int most)
     {
-        std::printf("  %-50s %7d MB %9d MB %6.2fx", qPrintable(what), megabytes, most, 1.0 * megabytes / most);
+        std::printf("  %-50s %7d MB %30d MB", qPrintable(what), megabytes, most);
         verdict(megabytes <= most);
     }
 
@@ -81,7 +87,8 @@ QByteArray outputOf(const QString& program, const QStringList& arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
         throw Error(program + " failed.");
     return process.readAllStandardOutput();
 }
@@ -106,7 +113,8 @@ const std::vector<Build> builds{
 
 const Build* buildBehind(const QString& viewer)
 {
-    const auto found = std::ranges::find_if(builds, [&](const Build& build) { return build.viewers.contains(viewer); });
+    const auto found =
+        std::ranges::find_if(builds, [&](const Build& build) { return build.viewers.contains(viewer); });
     return found == builds.end() ? nullptr : &*found;
 }
 
@@ -120,12 +128,14 @@ Work building(Desk& desk, const Build& build)
 Work bareBuild(Desk& desk, const Build& build)
 {
     return [&desk, &build, rows = desk.db.rows("SELECT * FROM " + build.table)] {
-        const std::string figures =
-            build.build == StockBuild::Monthly
-                ? "TOTALVALUE"
-                : "PARTY_ID, L.ALL_TRANSECTION, ITEM_ID, GRADE_ID, STACK_ID, NOOFBAGS, TOTALWEIGHT, RATE, TOTALVALUE";
-        desk.readBare("SELECT DEPOSIT_DATE, " + figures + " FROM GOODS_DEPOSIT_DETAIL L JOIN GOODS_DEPOSIT USING (DEPOSIT_ID)");
-        desk.readBare("SELECT EXIT_DATE, " + figures + " FROM GOODS_EXIT_DETAIL L JOIN GOODS_EXIT USING (EXIT_ID)");
+        const std::string figures = build.build == StockBuild::Monthly
+                                        ? "TOTALVALUE"
+                                        : "PARTY_ID, L.ALL_TRANSECTION, ITEM_ID, GRADE_ID, STACK_ID, "
+                                          "NOOFBAGS, TOTALWEIGHT, RATE, TOTALVALUE";
+        desk.readBare("SELECT DEPOSIT_DATE, " + figures +
+                      " FROM GOODS_DEPOSIT_DETAIL L JOIN GOODS_DEPOSIT USING (DEPOSIT_ID)");
+        desk.readBare("SELECT EXIT_DATE, " + figures +
+                      " FROM GOODS_EXIT_DETAIL L JOIN GOODS_EXIT USING (EXIT_ID)");
         Transaction transaction{desk.db};
         desk.db.run("DELETE FROM " + build.table);
         Columns columns;
@@ -149,18 +159,27 @@ void measureBuilds(Scorecard& card, Desk& large, Desk& tenth)
         card.time(build.name, race(building(large, build), bareBuild(large, build)), 3);
     }
     card.heading("Ten times the data: at most 13x the time", "a tenth");
+    // Both start with nothing cached, as a day's first build does; otherwise only the tenth would fit the
+    // cache.
+    const Work forget = [&] {
+        large.db.run("PRAGMA shrink_memory");
+        tenth.db.run("PRAGMA shrink_memory");
+    };
     for (const Build& build : builds)
-        card.time(build.name, race(building(large, build), building(tenth, build)), 13);
+        card.time(build.name, race(building(large, build), building(tenth, build), forget), 13);
 }
 
 void writeLedgerJournal(Database& db, const QString& path)
 {
     QByteArray journal;
     Id voucher = 0;
-    for (Statement row = db.prepare("SELECT ALL_TRANSECTION, VOUCHER_DATE, LEDGER_ID, DEBIT, CREDIT FROM TRANSECTION_MASTER"); row.next();) {
+    for (Statement row = db.prepare(
+             "SELECT ALL_TRANSECTION, VOUCHER_DATE, LEDGER_ID, DEBIT, CREDIT FROM TRANSECTION_MASTER");
+         row.next();) {
         if (std::exchange(voucher, row[0].integer()) != row[0].integer())
             journal += '\n' + row[1].bytes() + " voucher\n";
-        journal += "    ledger:" + row[2].text().toUtf8() + "  " + (row[3].decimal() - row[4].decimal()).fixed(2).toUtf8() + '\n';
+        journal += "    ledger:" + row[2].text().toUtf8() + "  " +
+                   (row[3].decimal() - row[4].decimal()).fixed(2).toUtf8() + '\n';
     }
     writePrivateFile(path, journal);
 }
@@ -170,11 +189,20 @@ void measureReports(Scorecard& card, Desk& desk, const QString& folder)
     const Work reset = [&] { desk.closeAll(); };
     const Work trialBalance = [&] { desk.open("rptTrialBalance"); };
     card.heading("Trial balance, to its first page", "against");
-    const Work groupBy = [&] { desk.readBare("SELECT LEDGER_ID, SUM(DEBIT), SUM(CREDIT) FROM TRANSECTION_MASTER GROUP BY LEDGER_ID"); };
+    const Work groupBy = [&] {
+        desk.readBare("SELECT LEDGER_ID, SUM(DEBIT), SUM(CREDIT) FROM TRANSECTION_MASTER GROUP BY LEDGER_ID");
+    };
     card.time("at most 2x the bare GROUP BY", race(trialBalance, groupBy, reset, 7), 2);
     const QString journal = folder + "/journal.ledger";
     writeLedgerJournal(desk.db, journal);
-    card.time("at most 0.1x `ledger balance`", race(trialBalance, [&] { outputOf("ledger", {"-f", journal, "balance"}); }, reset), 0.1);
+    card.time("at most 0.1x `ledger balance`",
+              race(
+                  trialBalance,
+                  [&] {
+                      outputOf("ledger", {"-f", journal, "balance"});
+                  },
+                  reset),
+              0.1);
 
     card.heading("A report's first page: at most 3x + 100 ms", "its rows");
     for (const QString& window : desk.context.windows.names().filter("rpt")) {
@@ -204,8 +232,11 @@ std::vector<std::pair<const char*, Work>> everydayWork(Context& context)
     const Voucher payment{.date = context.today(), .lines = {{20, 100}, {21, 50}}, .account = cashLedger};
     return {{"saving a deposit", newDeposit},
             {"loading a WHR's balance", balance},
-            {"saving a delivery", [&context, next = balance]() mutable { DeliveryStore{context}.save(std::nullopt, next()); }},
-            {"saving a voucher", [&context, payment] { VoucherStore{context, VoucherKind::Payment}.save(std::nullopt, payment); }}};
+            {"saving a delivery",
+             [&context, next = balance]() mutable { DeliveryStore{context}.save(std::nullopt, next()); }},
+            {"saving a voucher", [&context, payment] {
+                 VoucherStore{context, VoucherKind::Payment}.save(std::nullopt, payment);
+             }}};
 }
 
 void measureSaves(Scorecard& card, Desk& large, Desk& small)
@@ -213,7 +244,10 @@ void measureSaves(Scorecard& card, Desk& large, Desk& small)
     card.heading("Everyday work: at most 2x the small book", "small book");
     const auto onLarge = everydayWork(large.context), onSmall = everydayWork(small.context);
     for (std::size_t index = 0; index < onLarge.size(); ++index)
-        card.time(onLarge[index].first, race(onLarge[index].second, onSmall[index].second, [] {}, 15), 2);
+        card.time(onLarge[index].first,
+                  race(
+                      onLarge[index].second, onSmall[index].second, [] {}, 15),
+                  2);
 }
 
 // Times one typed character, in a box that is emptied again before each round.
@@ -222,7 +256,8 @@ void measureKeystroke(Scorecard& card, Desk& desk, Form& window, const QString& 
     window.focus(dynamic_cast<Control*>(window.findChild<QWidget*>(box)));
     const Work typing = [&] { Desk::press(window, typed[0].unicode(), typed); };
     const Work erasing = [&] { Desk::press(window, Qt::Key_Backspace); };
-    card.time(window.objectName() + ", " + box + ": " + typed, race(typing, desk.readingOf(typing), erasing), 2, 30);
+    card.time(window.objectName() + ", " + box + ": " + typed, race(typing, desk.readingOf(typing), erasing),
+              2, 30);
     erasing();
 }
 
@@ -233,7 +268,7 @@ void measureWindows(Scorecard& card, Desk& desk)
     for (const QString& window : desk.context.windows.names().filter("frm")) {
         reset();
         const Work opening = [&] { desk.open(window); };
-        card.time(window, race(opening, desk.readingOf(opening), reset), 2, 30);
+        card.time(window, race(opening, desk.readingOf(opening), reset, 5), 2, 30);
     }
     reset();
     const Work search = [&] { searchReceipt(desk.context, "Yes", "New"); };
@@ -249,7 +284,8 @@ void measureWindows(Scorecard& card, Desk& desk)
     measureKeystroke(card, desk, desk.open("frmPartyMaster"), "cboParty", "V");
     Form& delivery = desk.open("frmGoodsExit");
     Desk::press(delivery, Qt::Key_F5);
-    for (const auto& [box, typed] : {std::pair{"txtDeliverySearch", "1"}, {"txtReceiptSearch", "1"}, {"txtPartySearch", "R"}})
+    for (const auto& [box, typed] :
+         {std::pair{"txtDeliverySearch", "1"}, {"txtReceiptSearch", "1"}, {"txtPartySearch", "R"}})
         measureKeystroke(card, desk, delivery, box, typed);
     reset();
 }
@@ -259,9 +295,10 @@ void measureMemory(Scorecard& card, const QString& book)
     const auto peak = [&](const QString& work) {
         return outputOf(QCoreApplication::applicationFilePath(), {"--peak", work, book}).trimmed().toInt();
     };
-    card.heading("Peak memory", "at most");
+    card.heading("Peak memory", "");
     card.memory("entry work", peak("entry"), 150);
-    for (const char* report : {"rptLedger", "rptPartyExitLedger", "rptStockRegister", "rptDepositorLedger", "rptPartyStatement"})
+    for (const char* report :
+         {"rptLedger", "rptPartyExitLedger", "rptStockRegister", "rptDepositorLedger", "rptPartyStatement"})
         card.memory(report, peak(report), 400);
 }
 

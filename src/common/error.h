@@ -56,6 +56,8 @@ namespace messages {
 
 inline const Message choiceIsMust{" Choice is Must ", "SYS Error 1002", Icon::Exclamation};
 inline const Message invalidDateRange{"Invalid Date Range...", "Error Occured", Icon::Critical};
+inline const Message invalidSelection{"Invalid Selection...", "SYS Error 1002", Icon::Exclamation};
+inline const Message deleteGridRow{"Do you want to delete this Entry..", "Confermation"};
 inline const Message improperSelection{"Improper Selection..."};
 
 inline Message pleaseEnter(const QString& field, const QString& title = "SYS Error 1005")

@@ -31,6 +31,7 @@ inline const NamedTable grades{"GRADE_MASTER", "GRADE_ID", "GRADE_NAME"};
 inline const NamedTable godowns{"GODOWN_MASTER", "GODOWN_ID", "GODOWN_NAME"};
 inline const NamedTable medicines{"MEDICINE_MASTER", "MEDICINE_ID", "MEDICINE_NAME"};
 inline const NamedTable suppliers{"VENDOR_MASTER", "VENDOR_ID", "VENDOR_NAME"};
+inline const NamedTable stacks{"STACK_MASTER", "STACK_ID", "STACK_NAME"};
 inline const NamedTable accountGroups{"GROUP_MASTER", "GROUP_ID", "GROUP_NAME"};
 inline const NamedTable ledgers{"LEDGER_MASTER", "LEDGER_ID", "LEDGER_NAME"};
 

@@ -7,6 +7,7 @@ namespace zovrek {
 
 namespace messages {
 
+inline const Message noSuchParty{"No such Party..."};
 inline const Message pleaseSelectAParty{"Please Select a Party..."};
 
 } // namespace messages

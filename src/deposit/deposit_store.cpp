@@ -8,8 +8,6 @@ namespace zovrek {
 
 namespace {
 
-const NamedTable stacks{"STACK_MASTER", "STACK_ID", "STACK_NAME"};
-
 Refusal othersRestOnIt()
 {
     return Refusal({InUse{}.description(), "SYS Error 1003", Icon::Critical});
@@ -242,7 +240,7 @@ QString DepositStore::stackKey(const std::vector<GoodsLine>& lines)
 {
     QString key = "";
     for (const GoodsLine& line : lines) {
-        key += ' ' + trimBlanks(stacks.entry(db_, line.stack.id).text);
+        key += ' ' + trimBlanks(lookups::stacks.entry(db_, line.stack.id).text);
         if (!line.block.isEmpty())
             key += '/' + line.block;
     }

@@ -11,6 +11,7 @@ namespace colours {
 inline const QColor focus{255, 195, 230};
 inline const QColor required{192, 0, 0};
 inline const QColor darkRed{128, 0, 0};
+inline const QColor lightRed{255, 192, 192};
 inline const QColor pickList{255, 255, 192};
 inline const QColor grey{128, 128, 128};
 

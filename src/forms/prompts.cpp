@@ -1,8 +1,10 @@
 #include "forms/prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -33,14 +35,30 @@ int waitFor(QDialog& dialog)
     return result;
 }
 
+// Qt answers Y or N a tenth of a second after the key, and what a quick typist types next would be lost.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+private:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if (QAbstractButton* answer = button(key == Qt::Key_Y ? Yes : key == Qt::Key_N ? No : NoButton))
+            answer->click();
+        else
+            QMessageBox::keyPressEvent(event);
+    }
+};
+
 int showBox(const Message& message, QMessageBox::StandardButtons buttons)
 {
     const QMessageBox::Icon icon = message.icon == Icon::Information   ? QMessageBox::Information
                                    : message.icon == Icon::Exclamation ? QMessageBox::Warning
                                    : message.icon == Icon::Critical    ? QMessageBox::Critical
                                                                        : QMessageBox::NoIcon;
-    QMessageBox box{icon, message.title.isEmpty() ? "Zovrek" : message.title,
-                    QString(message.text).replace("\r\n", "\n"), buttons, owner()};
+    MessageBox box{icon, message.title.isEmpty() ? "Zovrek" : message.title,
+                   QString(message.text).replace("\r\n", "\n"), buttons, owner()};
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttons & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);
     return waitFor(box);

@@ -18,7 +18,7 @@ PartyChargesWindow::PartyChargesWindow(UiContext& context)
     dtpVoucherDate->keepWithin(context.financialYear(), context.FyrOpening);
     connectNameSearch(*this, cboParty, lstParty,
                       {.find = [this](const QString& typed) { return lookups::parties.entries(db, typed); },
-                       .notFound = {"No such Party..."},
+                       .notFound = messages::noSuchParty,
                        .next = charges_.cboChargeDetail});
     lstParty->onLeave = [this] { showDetail(lstParty->requireChoice().id); };
     cboParty->onChoose = [this] { showDetail(cboParty->requireChoice().id); };

@@ -60,7 +60,7 @@ VoucherWindow::VoucherWindow(UiContext& context, const VoucherWindowKind& kind)
     lstLedger->setColours({224, 224, 224}, Qt::black);
 
     cmdadd->causesValidation = true;
-    cboVoucherNos->require({"Invalid Selection...", "SYS Error 1002", Icon::Exclamation});
+    cboVoucherNos->require(messages::invalidSelection);
     cboVoucherNos->onChoose = [this] { showChosen(); };
     vsFlexDetails->keys[Qt::Key_Delete] = [this] { deleteLine(); };
     vsFlexDetails->onAmountChange = [this] { showTotals(); };
@@ -207,7 +207,7 @@ VoucherWindow::Insert VoucherWindow::addLine(Decimal amount, Side side)
 void VoucherWindow::deleteLine()
 {
     const int row = vsFlexDetails->row();
-    if (!ask({"Do you want to delete this Entry..", "Confermation"}) || !vsFlexDetails->isLine(row))
+    if (!ask(messages::deleteGridRow) || !vsFlexDetails->isLine(row))
         return;
     vsFlexDetails->DeleteGridRow(row);
     showTotals(lineSide_ ? twoDecimals : plainNumber);

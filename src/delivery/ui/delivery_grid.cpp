@@ -186,7 +186,7 @@ void DeliveryGrid::walk(bool forward)
 
 void DeliveryGrid::deleteLine()
 {
-    if (!form().ask({"Do you want to delete this Entry..", "Confermation"}))
+    if (!form().ask(messages::deleteGridRow))
         return;
     DeleteGridRow(row());
     renumber(No);

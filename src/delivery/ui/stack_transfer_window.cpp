@@ -60,7 +60,7 @@ QWidget* StackTransferWindow::header()
 QWidget* StackTransferWindow::entryPanel()
 {
     setBold(cmdUpdae);
-    setBackground(cmdUpdae, {255, 192, 192});
+    setBackground(cmdUpdae, colours::lightRed);
     const QColor yellow = colours::pickList;
     return frame(
         "fraNewEntry", {}, {192, 208, 255},

@@ -146,7 +146,7 @@ void GoodsGrid::deleteRow()
     const int row = vsFlexDetails->row();
     const bool emptyEntryRow = row == vsFlexDetails->rows() - 1 && !holdsGoods(row) && !filled(row, Item) &&
                                !filled(row, Grade) && !filled(row, Stack);
-    if (emptyEntryRow || !window_.ask({"Do you want to delete this Entry..", "Confermation"}))
+    if (emptyEntryRow || !window_.ask(messages::deleteGridRow))
         return;
     vsFlexDetails->DeleteGridRow(row);
     vsFlexDetails->renumber();

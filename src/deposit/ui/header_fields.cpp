@@ -40,7 +40,7 @@ void HeaderFields::connectPartySearch()
     connectNameSearch(
         window_, cboDepositor, lstDepositor,
         {.find = [this](const QString& typed) { return lookups::parties.entries(context_.db, typed); },
-         .notFound = {"No such Party..."},
+         .notFound = messages::noSuchParty,
          .next = txtDepositor,
          .openList = [this] { lstDepositor->openBelow(cboDepositor, 340); }});
     lstDepositor->onLeave = [this] { presentParty(*lstDepositor); };

@@ -24,7 +24,7 @@ FumigationWindow::FumigationWindow(UiContext& context, MedicineLinesKind kind)
     txtRate->normalise = nullptr;
     DTPicker1->showsFocusColour = false;
     cboGodown->showsFocusColour = false;
-    cboChallanID->require({"Invalid Selection...", "SYS Error 1002", Icon::Exclamation});
+    cboChallanID->require(messages::invalidSelection);
     cboChallanID->onChoose = [this] {
         const Id key = *cboChallanID->chosenId();
         showRecord(key, [&] {

@@ -54,7 +54,7 @@ void LineGrid::addLine(Id id, const QStringList& cells)
 
 void LineGrid::deleteLine()
 {
-    if (!form().ask({"Do you want to delete this Entry..", "Confermation"}) || !isLine(row()))
+    if (!form().ask(messages::deleteGridRow) || !isLine(row()))
         return;
     DeleteGridRow(row());
     renumber();

@@ -6,11 +6,7 @@ void NamePicker::connectTo(Database& db, const NamedTable& table, PickList* list
 {
     list_ = list;
     search.find = [&db, table](const QString& typed) { return table.entries(db, typed); };
-    search.onTaken = [this](const ListEntry& entry) {
-        FillList({entry});
-        chooseIndex(0);
-        list_->hide();
-    };
+    search.onTaken = [list](const ListEntry&) { list->hide(); };
     connectNameSearch(form(), this, list_, std::move(search));
 }
 

@@ -6,18 +6,15 @@
 
 namespace zovrek {
 
-// The box of a supplier, party or medicine, with its pick list. Names may repeat, so a name that is only
-// typed chooses nothing: it must be taken from the list.
-class NamePicker : public LookupBox {
+// The box of a supplier, party or medicine, with its pick list.
+class NamePicker : public NameBox {
 public:
-    // Enter searches the table; a taken entry becomes the box's only one.
+    // Enter searches the table.
     void connectTo(Database& db, const NamedTable& table, PickList* list, NameSearch search);
 
     PickList* list() const { return list_; }
 
 private:
-    bool commitInput(bool) override { return true; }
-
     PickList* list_ = nullptr;
 };
 

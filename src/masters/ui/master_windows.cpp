@@ -74,7 +74,7 @@ MasterKind stackMaster()
     return {.window = "frmStackMaster",
             .caption = "Details of Stacks...",
             .twips = {5790, 4905},
-            .store = storeOf({"STACK_MASTER", "STACK_ID", "STACK_NAME"}),
+            .store = storeOf(lookups::stacks),
             .frames = framesCaptioned("Stack Entry...", "List..."),
             .list = "cboStackName",
             .fields = {{{"Name :", "txtStackName", "STACK_NAME", capitals, pleaseEnter("Stack Name")}},

@@ -165,7 +165,7 @@ ReportViewer::ReportViewer(Form& form, Prompts& prompts, Button* closing) : prom
     if (closing) {
         bar->addWidget(closing);
         for (Button* button : {cmdPrint, closing}) {
-            setBackground(button, {255, 192, 192});
+            setBackground(button, colours::lightRed);
             setBold(button);
         }
     }
