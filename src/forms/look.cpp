@@ -22,6 +22,12 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, result);
     }
 
+    // A right-aligned heading must not run into its left-aligned neighbour.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return metric == PM_HeaderMargin ? 4 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
     // A frame's caption keeps off the edge of its coloured ground.
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override
@@ -58,6 +64,8 @@ void applyLook()
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, {150, 150, 150});
     palette.setColor(QPalette::Disabled, QPalette::Highlight, {130, 150, 175});
     QApplication::setPalette(palette);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, {64, 64, 64});
+    QApplication::setPalette(palette, "QHeaderView");
 }
 
 void setBackground(QWidget* widget, const QColor& colour)
