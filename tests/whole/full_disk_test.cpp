@@ -3,13 +3,13 @@
 #include "fumigation/medicine_fixture.h"
 #include "platform/files.h"
 #include "shell/backup.h"
+#include "whole/database_writes.h"
 #include "whole/soundness.h"
 
 #include <QScopeGuard>
 
 #include <csignal>
 #include <linux/capability.h>
-#include <sqlcipher/sqlite3.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -19,31 +19,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-int writesLeft = 0;
-
-template <auto call, typename... Offset>
-ssize_t writeWhileThereIsRoom(int file, const void* bytes, size_t size, Offset... offset)
-{
-    if (writesLeft-- > 0)
-        return call(file, bytes, size, offset...);
-    errno = ENOSPC;
-    return -1;
-}
-
-// While the result lives, the database can write so many times more. Then even its rollback finds no room.
-[[nodiscard]] auto diskFullAfter(int writes)
-{
-    writesLeft = writes;
-    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-    const auto replace = [&](const char* name, auto* call) {
-        system->xSetSystemCall(system, name, reinterpret_cast<sqlite3_syscall_ptr>(call));
-    };
-    replace("write", &writeWhileThereIsRoom<write>);
-    replace("pwrite", &writeWhileThereIsRoom<pwrite, off_t>);
-    replace("pwrite64", &writeWhileThereIsRoom<pwrite64, off64_t>);
-    return qScopeGuard([system] { system->xSetSystemCall(system, nullptr, nullptr); });
-}
 
 // While the result lives, nothing can be written beyond that place of any file.
 [[nodiscard]] auto filesLimitedTo(rlim_t bytes)
@@ -104,8 +79,10 @@ protected:
         for (int room = 0;; room += 1 + room / 8) {
             SCOPED_TRACE("room for " + std::to_string(room) + " writes");
             ASSERT_EQ(fingerprint(db), before);
+            int writesLeft = room;
             {
-                const auto disk = diskFullAfter(room);
+                // Once it is full, even the rollback finds no room.
+                const DatabaseWrites disk{[&] { return writesLeft-- > 0; }};
                 type(keys);
             }
             if (writesLeft >= 0)

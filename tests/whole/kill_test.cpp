@@ -5,6 +5,7 @@
 #include "stockreports/stock_builds.h"
 #include "support/book.h"
 #include "whole/clerk.h"
+#include "whole/database_writes.h"
 #include "whole/soundness.h"
 
 #include <QElapsedTimer>
@@ -25,6 +26,12 @@ const QString rawKey = "x'" + QString(64, 'a') + "'";
 
 // A round is two steps: a save, and then the task.
 constexpr int steps = 2;
+
+// Counted from the start of a round's last step: by the clock, or in writes to the database.
+struct Moment {
+    std::int64_t nanoseconds = 0;
+    std::int64_t writes = 0;
+};
 
 void killSelfAfter(std::int64_t nanoseconds)
 {
@@ -76,7 +83,7 @@ protected:
     struct Rehearsal {
         // After each step.
         std::vector<QByteArray> states;
-        std::int64_t lastStepNanoseconds = 0;
+        Moment end;
     };
 
     // The round, undisturbed, on a copy of the books.
@@ -90,25 +97,27 @@ protected:
         twin.readRunSettings();
         Rehearsal rehearsal;
         for (int step = 0; step < steps; ++step) {
+            rehearsal.end = {};
+            const DatabaseWrites counter{[&] { return ++rehearsal.end.writes > 0; }};
             QElapsedTimer timer;
             timer.start();
             take(step, twin, round);
-            rehearsal.lastStepNanoseconds = timer.nsecsElapsed();
+            rehearsal.end.nanoseconds = timer.nsecsElapsed();
             rehearsal.states.push_back(fingerprint(twinDb));
         }
         return rehearsal;
     }
 
-    // Another process plays the round, and is killed so long after the start of its last step. Returns how
-    // many of its steps had returned.
-    int playAndKill(unsigned round, std::int64_t nanoseconds)
+    // Another process plays the round, and is killed at that moment. Returns how many of its steps had
+    // returned.
+    int playAndKill(unsigned round, Moment moment)
     {
         int ends[2];
         if (pipe(ends) != 0)
             throw Error("No pipe");
         const pid_t child = fork();
         if (child == 0)
-            playUntilKilled(round, nanoseconds, ends[1]);
+            playUntilKilled(round, moment, ends[1]);
         close(ends[1]);
         int status = 0;
         waitpid(child, &status, 0);
@@ -119,18 +128,21 @@ protected:
         return returned;
     }
 
-    [[noreturn]] void playUntilKilled(unsigned round, std::int64_t nanoseconds, int marks) noexcept
+    [[noreturn]] void playUntilKilled(unsigned round, Moment moment, int marks) noexcept
     {
         OpenDatabase(db, platform);
+        std::optional<DatabaseWrites> countdown;
         for (int step = 0; step < steps; ++step) {
-            if (step == steps - 1)
-                killSelfAfter(nanoseconds);
+            if (step == steps - 1 && moment.writes > 0)
+                countdown.emplace([&] { return --moment.writes > 0 || raise(SIGKILL) == 0; });
+            else if (step == steps - 1)
+                killSelfAfter(moment.nanoseconds);
             take(step, context, round);
             if (write(marks, "+", 1) != 1)
                 std::abort();
         }
-        for (;;)
-            pause();
+        raise(SIGKILL);
+        std::abort();
     }
 
     // The next recovery brings the last of them back. Returns how many there were.
@@ -158,19 +170,25 @@ TEST_F(Killed, AtAnyMomentTheBooksAreAsBeforeOrAfterTheWorkInHand)
 {
     std::mt19937_64 random{7};
     std::array<int, TaskCount> cutShort{};
-    int journalsLeft = 0;
-    for (unsigned round = 0; round < 200 || std::ranges::min(cutShort) < 10 || journalsLeft < 10; ++round) {
+    int rolledBack = 0;
+    for (unsigned round = 0; round < 200 || std::ranges::min(cutShort) < 10 || rolledBack < 10; ++round) {
         ASSERT_LT(round, 2000U) << "The kills miss the work";
         SCOPED_TRACE("round " + std::to_string(round));
         db.close();
         const Rehearsal rehearsal = rehearse(round);
+        // The file itself is written in so short a time that the clock would hardly ever fall within it.
+        const auto upTo = [&](std::int64_t last) {
+            return std::uniform_int_distribution<std::int64_t>{1, last}(random);
+        };
+        const auto [nanoseconds, writes] = rehearsal.end;
         const int returned =
-            playAndKill(round, 1 + std::llround(std::uniform_real_distribution{0.0, 1.2}(random) *
-                                                static_cast<double>(rehearsal.lastStepNanoseconds)));
+            playAndKill(round, writes > 0 && upTo(3) > 1 ? Moment{.writes = upTo(writes)}
+                                                         : Moment{upTo(nanoseconds * 6 / 5)});
         cutShort[round % TaskCount] += returned < steps;
-        journalsLeft += QFile::exists(file + "-journal");
 
+        const QByteArray asLeft = readFile(file);
         OpenDatabase(db, platform);
+        rolledBack += readFile(file) != asLeft;
         ASSERT_THAT(faultsOf(db), IsEmpty());
         ASSERT_THAT(fingerprint(db),
                     testing::AnyOf(rehearsal.states.at(returned - 1), rehearsal.states.back()));

@@ -12,7 +12,7 @@ namespace zovrek {
 
 namespace {
 
-bool succeeds(UiContext& context, const std::function<void()>& work, const QString& advice = {})
+bool succeeds(UiContext& context, const std::function<void()>& work, bool needsFolder = false)
 {
     try {
         const WaitCursor waitCursor;
@@ -20,16 +20,13 @@ bool succeeds(UiContext& context, const std::function<void()>& work, const QStri
         return true;
     } catch (const Error& error) {
         ErrorLog(context.platform, LogFile::General, error);
+        const QString& folder = context.platform.folders().backups;
+        const QString advice =
+            needsFolder && !QFileInfo{folder}.isDir() ? ' ' + folder + ". Please create folder." : QString{};
         context.prompts.tell(
             {error.description() + advice, "Error Prompt= " + QString::number(error.number())});
         return false;
     }
-}
-
-QString folderAdvice(const UiContext& context)
-{
-    const QString& folder = context.platform.folders().backups;
-    return QFileInfo{folder}.isDir() ? QString{} : ' ' + folder + ". Please create folder.";
 }
 
 } // namespace
@@ -40,7 +37,7 @@ void AutoBackup(UiContext& context)
         makeFolder(context.platform.folders().backups);
         backUp(context);
     };
-    succeeds(context, backUpAnywhere, folderAdvice(context));
+    succeeds(context, backUpAnywhere, /*needsFolder=*/true);
 }
 
 BackupWindow::BackupWindow(UiContext& context) : Form(context, "frmBR", "  Backup/Recovery...")
@@ -61,7 +58,7 @@ BackupWindow::BackupWindow(UiContext& context) : Form(context, "frmBR", "  Backu
 void BackupWindow::backup()
 {
     if (succeeds(
-            context, [this] { backUp(context); }, folderAdvice(context)))
+            context, [this] { backUp(context); }, /*needsFolder=*/true))
         tell({"Backup Successfully Completed"});
 }
 
