@@ -218,8 +218,7 @@ Id DeliveryStore::save(std::optional<Id> key, Delivery delivery)
         key = insertHeader(delivery);
     writeLines(*key, delivery.lines);
     if (takesGoodsNeverDeposited(db_, *key))
-        throw Refusal(
-            {"The WHR has been edited and no longer holds these goods.", "Error Prompt", Icon::Critical});
+        throw Refusal(messages::whrChanged);
     transaction.commit();
     return *key;
 }
@@ -228,12 +227,7 @@ Id DeliveryStore::insertHeader(const Delivery& delivery)
 {
     // The WHR may have been pledged, changed or deleted in another window since the delivery was proposed.
     const Record deposit = deliverableWhr(delivery.whr);
-    const std::vector<DeliveryLine> inStore =
-        linesInStore(deposit["ALL_TRANSECTION"].integer(), delivery.date);
-    const auto isOfWhr = [&](const DeliveryLine& line) {
-        return std::ranges::any_of(inStore, [&](const DeliveryLine& own) { return own.isOfSameGoods(line); });
-    };
-    if (deposit["PARTY_ID"].integer() != delivery.party.id || !std::ranges::all_of(delivery.lines, isOfWhr))
+    if (deposit["PARTY_ID"].integer() != delivery.party.id)
         throw Refusal(messages::whrChanged);
     if (numberIsTaken(delivery.number))
         throw Refusal(messages::duplicateExitNumber);

@@ -202,7 +202,7 @@ TEST_F(Figures, AgreeAfterThousandsOfSavesEditsAndDeletes)
 {
     std::map<std::string, std::array<int, 2>> doneAndRefused;
     Clerk clerk{context, 2010};
-    for (int step = 1; step <= 4000; ++step) {
+    for (int step = 1; step <= 6000; ++step) {
         const Clerk::Outcome outcome = clerk.work();
         ++doneAndRefused[outcome.operation][outcome.refused];
         if (step % 1000 == 0) {
