@@ -1,4 +1,5 @@
 #include "whole/program_test.h"
+#include "whole/soundness.h"
 
 #include <QRegularExpression>
 
@@ -91,8 +92,7 @@ protected:
 
         QStringList stored = allRows();
         stored.removeIf([&](const QString& row) { return before.contains(row); });
-        if (!stored.isEmpty())
-            expectBalancedJournal();
+        EXPECT_THAT(faultsOf(db), IsEmpty());
         const bool keptOut =
             typed.value_or(held) == held; // by a key filter, or a cell that is not for typing
         if (refusedOnTheWay || keptOut || !place.keepsText || entry.notStored.contains(place.name))

@@ -133,21 +133,6 @@ void ProgramTest::closeAll()
     activate(*mainWindow);
 }
 
-void ProgramTest::expectSoundBook()
-{
-    EXPECT_THAT(select("PRAGMA integrity_check"), testing::ElementsAre("ok"));
-    EXPECT_THAT(select("PRAGMA foreign_key_check"), testing::IsEmpty());
-    expectBalancedJournal();
-}
-
-void ProgramTest::expectBalancedJournal()
-{
-    EXPECT_THAT(select("SELECT VOUCHER_NO_TXT, DSUM(DEBIT), DSUM(CREDIT) FROM TRANSECTION_MASTER"
-                       " GROUP BY NARRATION2, VOUCHER_NO_TXT, ALL_TRANSECTION"
-                       " HAVING DSUM(DEBIT) <> DSUM(CREDIT)"),
-                testing::IsEmpty());
-}
-
 QString ProgramTest::writeFile(const QString& name, const QByteArray& bytes)
 {
     QFile file{platform.folders().data + '/' + name};

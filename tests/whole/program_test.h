@@ -48,9 +48,6 @@ protected:
     // Closes every window, then opens this one.
     Form& openAlone(const QString& window);
     void closeAll();
-    // The file is undamaged, no row is orphaned and every voucher balances.
-    void expectSoundBook();
-    void expectBalancedJournal();
     QString writeFile(const QString& name, const QByteArray& bytes);
 
     WillingUser user;

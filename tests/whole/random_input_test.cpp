@@ -1,4 +1,5 @@
 #include "whole/program_test.h"
+#include "whole/soundness.h"
 
 #include <QDialog>
 #include <QRegularExpression>
@@ -154,7 +155,7 @@ TEST_P(RandomInput, HarmsNeitherTheProgramNorTheBook)
         EXPECT_THAT(std::exchange(user.told, {}).filter(fault), testing::IsEmpty());
     }
     answerAtRandom(false);
-    expectSoundBook();
+    EXPECT_THAT(faultsOf(db), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Range(0, 2));
