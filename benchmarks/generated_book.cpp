@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <random>
+#include <tuple>
 
 namespace zovrek {
 
@@ -247,18 +248,31 @@ private:
                                                            {"PAYMENT_MODE", "CASH"}});
         post(
             VoucherKind::DepositCharges, whr.transaction, number, whr.date, partyName(whr.party),
-            {{firstChargeHead, hammali}, {firstChargeHead + 1, weighing}, {cashLedger, -hammali - weighing}});
+            {{firstChargeHead, -hammali}, {firstChargeHead + 1, -weighing}, {cashLedger, hammali + weighing}});
         return whr;
     }
 
+    // A payment to an expense, a receipt for a charge head, a journal between two expenses, and a contra that
+    // takes cash to a bank or draws it.
     void addVoucher(QDate date)
     {
         const auto kind = static_cast<VoucherKind>(pick(4) - 1);
-        const Decimal amount = Decimal{pick(500'000)} / (kind == VoucherKind::Payment ? -100 : 100);
-        const Id ledger = kind == VoucherKind::Contra ? firstBank + pick(bankCount) - 1
-                                                      : firstExpense + pick(expenseCount) - 1;
+        const Decimal amount = Decimal{pick(500'000)} / 100;
+        const Id expense = firstExpense + pick(expenseCount) - 1;
+        const auto [ledger, other, debit] = [&]() -> std::tuple<Id, Id, Decimal> {
+            switch (kind) {
+            case VoucherKind::Payment:
+                return {expense, cashLedger, amount};
+            case VoucherKind::Receipt:
+                return {firstChargeHead + pick(2) - 1, cashLedger, -amount};
+            case VoucherKind::Journal:
+                return {expense, firstExpense + expense % expenseCount, amount};
+            default:
+                return {firstBank + pick(bankCount) - 1, cashLedger, pick(2) == 1 ? amount : -amount};
+            }
+        }();
         post(kind, registerTransaction(infoOf(kind).text), ++voucherNumbers_[kind], date,
-             partyName(pick(500)), {{ledger, amount}, {cashLedger, -amount}});
+             partyName(pick(500)), {{ledger, debit}, {other, -debit}});
     }
 
     void addDelivery(Id number, QDate date, const Whr& whr, int percent)

@@ -39,8 +39,8 @@ INSERT INTO GROUP_MASTER (GROUP_ID, GROUP_NAME, UNDER_GROUP_ID, DETAILS, EFFECT_
     (23, 'SUNDRY DEBTORS',       23, 'SUNDRY DEBTORS',      'DR'),
     (24, 'PROVISIONS',           7,  'CURRENT LIABILITIES', 'CR'),
     (25, 'SUSPENSE ACCOUNT',     25, 'SUSPENSE ACCOUNT',    'DR'),
-    (26, 'WAREHOUSE CHARGES',    26, 'WAREHOUSE CHARGES',   'DR'),
-    (27, 'MISC CHARGES',         27, 'MISC CHARGES',        'DR');
+    (26, 'WAREHOUSE CHARGES',    26, 'WAREHOUSE CHARGES',   'CR'),
+    (27, 'MISC CHARGES',         27, 'MISC CHARGES',        'CR');
 
 -- Charges paid in cash are posted to ledger 1, and every medicine purchase to ledger 10.
 INSERT INTO LEDGER_MASTER (LEDGER_ID, GROUP_ID, LEDGER_NAME, LEDGER_OPENING, LEDGER_OPENING_TYPE)

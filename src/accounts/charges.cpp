@@ -52,7 +52,7 @@ void postCharges(Context& context, const ChargeVoucher& voucher, const Charges& 
     for (const Charge& line : charges.lines)
         posting.lines.push_back({.ledger = line.head.id,
                                  .amount = line.booked(),
-                                 .subId = voucher.debitsNameParty ? voucher.party : line.head.id});
+                                 .subId = voucher.linesNameParty ? voucher.party : line.head.id});
     Journal{context}.post(posting);
 }
 

@@ -44,11 +44,12 @@ struct ChargeVoucher {
     QDate date;
     Id party = 0;
     QString narration;
-    // The debit rows carry the party in SUB_ID, in place of their head.
-    bool debitsNameParty = false;
+    // The charge lines carry the party in SUB_ID, in place of their head.
+    bool linesNameParty = false;
 };
 
-// Debits each head and credits the account with the total. Charges that were not paid are not posted.
+// Credits each head and debits the account that received the money with the total. Charges that were not
+// paid are not posted.
 void postCharges(Context& context, const ChargeVoucher& voucher, const Charges& charges);
 
 } // namespace zovrek

@@ -8,15 +8,15 @@ namespace zovrek {
 
 const VoucherKindInfo& infoOf(VoucherKind kind)
 {
-    // The sides are these books' own convention: a payment credits its lines and debits the cash, a receipt
-    // and the charges do the reverse. The windows' captions and all stored vouchers rest on it.
+    // The sides of ordinary book-keeping: a payment debits its lines and credits the cash or bank, a receipt
+    // and the charges collected credit theirs and debit the cash or bank. A purchase credits the supplier.
     static const std::array<VoucherKindInfo, 7> kinds{{
-        {6, 6, "PV-", "Payment Voucher", Side::Credit, ""},
-        {2, 2, "RV-", "Receipt Voucher", Side::Debit, ""},
+        {6, 6, "PV-", "Payment Voucher", Side::Debit, ""},
+        {2, 2, "RV-", "Receipt Voucher", Side::Credit, ""},
         {5, 5, "J-", "Journal Voucher", std::nullopt, " "},
         {4, 4, "B-", "Contra Voucher", std::nullopt, " "},
-        {1, 2, "WH-", "WH Charges Collection", Side::Debit, nullptr},
-        {1, 2, "V-", "Party Warehouse Charges", Side::Debit, nullptr},
+        {1, 2, "WH-", "WH Charges Collection", Side::Credit, nullptr},
+        {1, 2, "V-", "Party Warehouse Charges", Side::Credit, nullptr},
         {3, 3, "V-", "Vendor Purchase", Side::Credit, nullptr},
     }};
     return kinds.at(static_cast<std::size_t>(kind));

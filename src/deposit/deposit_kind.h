@@ -27,7 +27,7 @@ struct DepositKind {
     std::optional<int> rowsByKeyboard;
 
     bool writesStackKey = false;
-    bool debitsNameParty = false;
+    bool linesNameParty = false;
     bool printsWhr = false;
     bool printsReceipt = false;
     // The money collected stays in the books when the deposit is deleted.
@@ -54,7 +54,7 @@ inline const DepositKind temporaryDeposit{
     .whrState = "No",
     .firstNumber = 10'000'001,
     .lineRounding = Rounding::HalfEven,
-    .debitsNameParty = true,
+    .linesNameParty = true,
     .printsReceipt = true,
     .deleteKeepsPosting = true,
 };

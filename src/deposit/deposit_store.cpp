@@ -287,7 +287,7 @@ void DepositStore::writeCharges(const Keys& keys, const Deposit& deposit)
                                             {"DD_CH_DATE", charges.chequeDate}});
     postCharges(context_,
                 {VoucherKind::DepositCharges, keys.transaction, keys.number, header.date, header.party.id,
-                 "At Deposit", kind_.debitsNameParty},
+                 "At Deposit", kind_.linesNameParty},
                 charges);
 }
 

@@ -80,11 +80,11 @@ TEST_F(Books, EachSelectionTakesItsOwnRows)
 
     EXPECT_THAT(show("optGroup", "cboGroup", "DIRECT EXPENSES"),
                 AllOf(Says("Advance | 250.50 | 1,250.50 Dr\n"
-                           "28/Feb/2010 | PV-1 | Payment Voucher | 0.10 | 1,250.40 Dr\n"
-                           "28/Feb/2010 | PV-1 | Payment Voucher | 0.20 | 1,250.20 Dr"),
+                           "28/Feb/2010 | PV-1 | Payment Voucher | 0.10 | 1,250.60 Dr\n"
+                           "28/Feb/2010 | PV-1 | Payment Voucher | 0.20 | 1,250.80 Dr"),
                       Not(Says("CITY BANK"))));
     EXPECT_THAT(show("optLedger", "cboLedger", "CAPITAL"), Says("Grand total | 0.00 | 0.00 | 4,000.00 Cr"));
-    EXPECT_THAT(show("optCash", "cboCash", "CASH"), Says("Grand total | 0.30 | 0.00 | 599.70 Cr"));
+    EXPECT_THAT(show("optCash", "cboCash", "CASH"), Says("Grand total | 0.00 | 0.30 | 600.30 Cr"));
     EXPECT_THAT(show("optVoucherType", "cboVoucherType", "JOURNAL"),
                 AllOf(Says("Ledger of Voucher type = 'JOURNAL' From"),
                       Says("(BANK ACCOUNTS)\nOpening balance | 400.00 Cr"), Not(Says("CAPITAL")),
@@ -113,8 +113,8 @@ TEST_F(Books, TheTrialBalanceCountsEveryLedgerWithAFigure)
                 AllOf(Says("SHRI RAM WAREHOUSE\nTrial Balance\nAll entries since the books began"),
                       Says("CITY BANK | 5,000.00 Dr | 650.50 | 4,349.50\n"),
                       Says("CAPITAL ACCOUNT\nCAPITAL | 4,000.00 Cr | 4,000.00\n"),
-                      Says("\nDIRECT EXPENSES\nSALARY | 1,250.50 | 0.30 | 1,250.20\n"),
-                      Says("Grand total | 1,000.00 Dr | 1,250.80 | 1,250.80 | 5,599.70 | 4,599.70"),
+                      Says("\nDIRECT EXPENSES\nSALARY | 1,250.80 | 1,250.80\n"),
+                      Says("Grand total | 1,000.00 Dr | 1,250.80 | 1,250.80 | 5,600.30 | 4,600.30"),
                       Says("Difference between the totals : 1,000.00 Dr"), Not(Says("MEDICINE PURCHASE"))));
 }
 

@@ -41,8 +41,8 @@ TEST_F(JournalTest, TheBalancingRowIsTheSumOfTheRowsWritten)
                   .date = day,
                   .lines = {{wages, 0}},
                   .account = cashLedger});
-    EXPECT_THAT(rows(), ElementsAre("PV-1|11|0|10.01|BANK", "PV-1|12|0|10.01|BANK", "PV-1|1|20.02|0|CASH",
-                                    "WH-2.2|11|50|0|CASH", "WH-2.2|1|0|50|CASH"));
+    EXPECT_THAT(rows(), ElementsAre("PV-1|11|10.01|0|BANK", "PV-1|12|10.01|0|BANK", "PV-1|1|0|20.02|CASH",
+                                    "WH-2.2|11|0|50|CASH", "WH-2.2|1|50|0|CASH"));
     EXPECT_THAT(
         select(
             "SELECT MONTH, GROUP_ID, PREPARED_BY, L_HOST FROM TRANSECTION_MASTER WHERE TRANS_ID IN (3, 4)"),
@@ -80,7 +80,7 @@ TEST_F(JournalTest, APurchaseAndPartyChargesOfOneNumberDoNotMeet)
                   .mode = "CASH"});
     journal.remove(1, VoucherKind::Payment);
     journal.removePurchase(1);
-    EXPECT_THAT(rows(), ElementsAre("V-1|11|75|0|CASH", "V-1|1|0|75|CASH"));
+    EXPECT_THAT(rows(), ElementsAre("V-1|11|0|75|CASH", "V-1|1|75|0|CASH"));
 }
 
 TEST_F(JournalTest, TheSlipShowsTheLinesEvenAfterTheirLedgerHasMoved)

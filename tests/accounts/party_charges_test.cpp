@@ -45,7 +45,7 @@ TEST_F(PartyChargesEntry, CashChargesArePostedAndCreditTakesThePostingBack)
     type("{Alt+S}");
     EXPECT_THAT(select("SELECT V_NO_TXT, GROSS_WORDS, DD_CH_DATE, LEDGER_ID, BANK_NAME FROM PARTY_CHARGES"),
                 ElementsAre("V-1|Rs. One Hundred Seventy Five only|NULL|0|"));
-    EXPECT_THAT(journal(), ElementsAre("V-1|11|11|100|0", "V-1|12|12|75|0", "V-1|1|2|0|175"));
+    EXPECT_THAT(journal(), ElementsAre("V-1|11|11|0|100", "V-1|12|12|0|75", "V-1|1|2|175|0"));
 
     show("SHYAM TRADERS", "1");
     keepPicture(active(), "frmPartyCharges-loaded");
@@ -88,7 +88,7 @@ TEST_F(PartyChargesEntry, EditAndDeleteKeepToTheEntryShown)
     show("SHYAM TRADERS", "2");
     prompts.answer("Are you sure to Delete this Entry", true);
     type("{Alt+D}");
-    EXPECT_THAT(journal(), ElementsAre("V-1|11|11|10|0", "V-1|13|1|0|10"));
+    EXPECT_THAT(journal(), ElementsAre("V-1|11|11|0|10", "V-1|13|1|10|0"));
     EXPECT_EQ(count("PARTY_CHARGES_DETAIL"), 1);
     EXPECT_EQ(count("ALL_TRANS"), 1);
     EXPECT_THAT(get<ListControl>("cboVNO")->entries(), ElementsAre(ListEntry{1, "1"}));

@@ -28,7 +28,7 @@ TEST_F(VoucherStoreTest, NumbersRunPerKindAndOnlyTheNewestComesBack)
     payments.save(1, payments.load(1));
     EXPECT_THAT(payments.list(), ElementsAre(ListEntry{12, "10"}, ListEntry{9, "9"}, ListEntry{1, "1"}));
     EXPECT_THAT(journals.list(), ElementsAre(ListEntry{11, "1"}));
-    EXPECT_EQ(payments.balanceOf(wages)->debitLessCredit, -295);
+    EXPECT_EQ(payments.balanceOf(wages)->debitLessCredit, 305);
 }
 
 TEST_F(VoucherStoreTest, AVoucherIsNeverReachedThroughAnotherKind)

@@ -51,8 +51,8 @@ TEST_F(VoucherWindows, APaymentByKeysIsPostedAndItsSlipShown)
     typeLine("wa", "1,00");
     prompts.answer("Any more Payments!!!", false);
     typeLine("PO", "-50.004");
-    EXPECT_THAT(lines(), ElementsAre("WAGES|0.00 Cr.|Cr||100.00", "POWER|0.00 Cr.|Cr||50.00", "||||"));
-    EXPECT_EQ(totals(), "0.00|150.00");
+    EXPECT_THAT(lines(), ElementsAre("WAGES|0.00 Cr.|Dr|100.00|", "POWER|0.00 Cr.|Dr|50.00|", "||||"));
+    EXPECT_EQ(totals(), "150.00|0.00");
 
     type("{Alt+S}");
     EXPECT_THAT(prompts.messages(), ElementsAre(selectBankOrCash));
@@ -65,12 +65,16 @@ TEST_F(VoucherWindows, APaymentByKeysIsPostedAndItsSlipShown)
         EXPECT_THAT(printedText(slip), testing::AllOf(Says("PV-1"), Says("Total | 150.00")));
     });
     type("{Alt+S}");
-    EXPECT_THAT(journal(), ElementsAre("PV-1|WAGES|0|100", "PV-1|POWER|0|50", "PV-1|CASH|150|0"));
+    EXPECT_THAT(journal(), ElementsAre("PV-1|WAGES|100|0", "PV-1|POWER|50|0", "PV-1|CASH|0|150"));
     EXPECT_THAT(select("SELECT DISTINCT VOUCHER_DATE, PARTY_NAME, CHEQUE_NO, NARRATION1, VOUCHER_ID"
                        " FROM TRANSECTION_MASTER"),
                 ElementsAre("2010-01-15|Gopal|771|Loading|6"));
     EXPECT_EQ(totals(), "0.00|0.00");
     EXPECT_THAT(get<ListControl>("cboVoucherNos")->entries(), ElementsAre(ListEntry{1, "1"}));
+    choose("cboVoucherNos", "1");
+    EXPECT_THAT(lines(), ElementsAre("WAGES|100.00 Dr.|Dr|100.00|", "POWER|50.00 Dr.|Dr|50.00|",
+                                     "CASH|150.00 Cr.|Cr||150.00", "||||"));
+    EXPECT_EQ(text("cboBank"), "CASH");
 }
 
 TEST_F(VoucherWindows, AnEditedReceiptKeepsItsAccountAndBalancesByItsCells)
@@ -81,18 +85,18 @@ TEST_F(VoucherWindows, AnEditedReceiptKeepsItsAccountAndBalancesByItsCells)
     open("frmVoucherReceipt");
     fill("cboVoucherNos", "{Down}{Down}");
     EXPECT_EQ(text("cboBank"), "CITY BANK");
-    EXPECT_THAT(lines(), ElementsAre("RENT RECEIVED|300.00 Cr.|Dr|200.00|", "WAGES|30.00 Dr.|Dr|30.00|",
-                                     "POWER|7.00 Dr.|Dr|7.00|", "CITY BANK|4763.00 Dr.|Cr||237.00", "||||"));
+    EXPECT_THAT(lines(), ElementsAre("RENT RECEIVED|700.00 Cr.|Cr||200.00", "WAGES|30.00 Cr.|Cr||30.00",
+                                     "POWER|7.00 Cr.|Cr||7.00", "CITY BANK|5237.00 Dr.|Dr|237.00|", "||||"));
     keepPicture(active(), "frmVoucherReceipt");
 
     type("{Alt+E}");
     active().moveTo(get<Control>("vsFlexDetails"));
     type("{Up}{Up}{Up}-10.004{Enter}0{Enter}");
-    EXPECT_EQ(totals(), "17.00|237.00");
+    EXPECT_EQ(totals(), "237.00|17.00");
     // Save takes the cell that is still open.
     type("8.005{Alt+S}");
-    EXPECT_THAT(journal(), ElementsAre("RV-2|SALARY|1|0", "RV-2|CASH|0|1", "RV-1|RENT RECEIVED|10|0",
-                                       "RV-1|POWER|8.01|0", "RV-1|CITY BANK|0|18.01"));
+    EXPECT_THAT(journal(), ElementsAre("RV-2|SALARY|0|1", "RV-2|CASH|1|0", "RV-1|RENT RECEIVED|0|10",
+                                       "RV-1|POWER|0|8.01", "RV-1|CITY BANK|18.01|0"));
     EXPECT_THAT(select("SELECT DISTINCT VOUCHER_DATE FROM TRANSECTION_MASTER"), ElementsAre("2009-01-15"));
 }
 
@@ -249,7 +253,7 @@ TEST_F(VoucherWindows, AFailedSaveKeepsTheOldRowsAndTheEntry)
     type("{Alt+S}");
     EXPECT_THAT(prompts.messages(), ElementsAre(Message{"disk is full", "Error Prompt19", Icon::Critical}));
     EXPECT_THAT(logText("Stkrr.txt"), Says("Receipt Voucher..."));
-    EXPECT_THAT(journal(), ElementsAre("RV-1|RENT RECEIVED|200|0", "RV-1|CITY BANK|0|200"));
+    EXPECT_THAT(journal(), ElementsAre("RV-1|RENT RECEIVED|0|200", "RV-1|CITY BANK|200|0"));
     EXPECT_EQ(text("cmdadd"), "&Save");
 }
 
@@ -266,7 +270,7 @@ TEST_F(VoucherWindows, AFailedSlipLeavesThePaymentSaved)
     ASSERT_EQ(told.size(), 1);
     EXPECT_THAT(told[0].text, Says("ZOVREK_SETUP"));
     EXPECT_EQ(told[0].title, "Error Prompt");
-    EXPECT_THAT(journal(), ElementsAre("PV-1|WAGES|0|100", "PV-1|CASH|100|0"));
+    EXPECT_THAT(journal(), ElementsAre("PV-1|WAGES|100|0", "PV-1|CASH|0|100"));
     EXPECT_EQ(text("cmdadd"), "&Add");
     EXPECT_THAT(get<ListControl>("cboVoucherNos")->entries(), ElementsAre(ListEntry{1, "1"}));
 }

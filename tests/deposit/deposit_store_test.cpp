@@ -51,7 +51,7 @@ TEST_F(DepositRecords, TheKindsDifferInMarksRoundingPostingAndDelete)
     struct Case {
         const DepositKind& kind;
         const char* stored;
-        Id debitSubId;
+        Id lineSubId;
         int journalRowsLeft;
     };
     for (const Case& test : {Case{regularDeposit, "1|Yes|NEW|UNLOCK|13| S1|Fifty only", hamali, 0},
@@ -65,7 +65,7 @@ TEST_F(DepositRecords, TheKindsDifferInMarksRoundingPostingAndDelete)
                 .join("")
                 .simplified(),
             test.stored);
-        EXPECT_EQ(db.number("SELECT SUB_ID FROM TRANSECTION_MASTER WHERE DEBIT > 0"), test.debitSubId);
+        EXPECT_EQ(db.number("SELECT SUB_ID FROM TRANSECTION_MASTER WHERE CREDIT > 0"), test.lineSubId);
         store.remove(key);
         EXPECT_EQ(count("GOODS_DEPOSIT") + count("GOODS_DEPOSIT_DETAIL") + count("GOODS_DEPOSIT_CHARGES"), 0);
         EXPECT_EQ(count("TRANSECTION_MASTER"), test.journalRowsLeft);

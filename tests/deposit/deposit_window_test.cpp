@@ -99,7 +99,7 @@ TEST_F(DepositEntry, AWholeWhrGoesInByKeysIsPrintedAndIsDeletedWithoutATrace)
     EXPECT_THAT(select("SELECT TOTALVALUE, DATE_TO, REMARKS FROM GOODS_DEPOSIT_DETAIL"),
                 ElementsAre("45563|2011-04-29|DAMP", "10000|2011-04-29|SOUND"));
     EXPECT_THAT(select("SELECT VOUCHER_NO_TXT, LEDGER_ID, DEBIT, CREDIT FROM TRANSECTION_MASTER"),
-                ElementsAre("WH-1|11|50|0", "WH-1|12|30|0", "WH-1|1|0|80"));
+                ElementsAre("WH-1|11|0|50", "WH-1|12|0|30", "WH-1|1|80|0"));
 
     load("1");
     keepPicture(active(), "deposit-loaded");

@@ -113,7 +113,7 @@ TEST_F(MedicinePurchase, EditActsOnThePurchaseShownWhateverTheListHolds)
     type("5{Alt+S}");
     EXPECT_THAT(select("SELECT STN_NUMBER, VENDOR_ID, PO_DATE, BILL_TOTAL FROM STN_MASTER"),
                 ElementsAre("V-1|11|2009-01-31|48", "V-2|12|2009-01-31|60"));
-    EXPECT_THAT(journal(), ElementsAre("V-1|11|0|48", "V-1|10|48|0", "V-2|12|7|0", "V-2|1|0|7", "V-2|12|0|60",
+    EXPECT_THAT(journal(), ElementsAre("V-1|11|0|48", "V-1|10|48|0", "V-2|12|0|7", "V-2|1|7|0", "V-2|12|0|60",
                                        "V-2|10|60|0"));
     EXPECT_THAT(listed(), ElementsAre("V-2", "V-1"));
 }
@@ -186,6 +186,30 @@ TEST_F(MedicinePurchase, AFailedSaveLeavesNoTraceAndAnyNetIsPosted)
     store.save(1, purchase);
     EXPECT_THAT(journal(), ElementsAre("V-1|11|0|-10", "V-1|10|-10|0"));
     EXPECT_EQ(db.number("SELECT MEDICINE_RATE FROM MEDICINE_MASTER WHERE MEDICINE_ID = 1"), 12.5_d);
+}
+
+TEST_F(MedicinePurchase, ASupplierPaidWhatAPurchaseOwesHimIsOwedNothing)
+{
+    buy(agro, "A-1", 30);
+    open("frmVoucherPayment");
+    type("{Alt+A}15/1/2010{Enter}{Enter}");
+    prompts.answer("Any more Payments!!!", false);
+    type("agro{Enter}{Down}{Enter}120{Enter}{Enter}");
+    EXPECT_THAT(cells("vsFlexDetails", {0, 2, 4, 5}), ElementsAre("AGRO CHEM|120.00 Cr.|120.00|", "|||"));
+    choose("cboBank", "CASH");
+    prompts.onModal("frmReport", [](Form&) {});
+    type("{Alt+S}");
+    choose("cboVoucherNos", "1");
+    EXPECT_THAT(cells("vsFlexDetails", {0, 2, 4, 5}),
+                ElementsAre("AGRO CHEM|0.00 Cr.|120.00|", "CASH|120.00 Cr.||120.00", "|||"));
+
+    open("rptLedger");
+    fill("dtpDateFrom", "1/1/2009");
+    fill("dtpDateTo", "31/3/2010");
+    click("optLedger");
+    choose("cboLedger", "AGRO CHEM");
+    click("cmdReport");
+    EXPECT_THAT(printedText(active()), Says("Total and closing balance | 120.00 | 120.00 | 0.00"));
 }
 
 TEST_F(MedicinePurchase, AMissingSupplierOrMedicineIsAddedInItsMaster)

@@ -15,7 +15,7 @@ const VoucherWindowKind payment{
     .window = "frmVoucherPayment",
     .deleteQuestion = "Are you sure to Delete this Voucher",
     .newLedgerQuestion = {"Do you want to add new ledger..."},
-    .firstFreeColumn = VoucherGrid::Credit,
+    .firstFreeColumn = VoucherGrid::Debit,
     .accountLabel = "Payable At :",
     .anyMoreQuestion = "Any more Payments!!!",
     .printsSlip = true,
@@ -26,7 +26,7 @@ const VoucherWindowKind receipt{
     .window = "frmVoucherReceipt",
     .deleteQuestion = payment.deleteQuestion,
     .newLedgerQuestion = payment.newLedgerQuestion,
-    .firstFreeColumn = VoucherGrid::Debit,
+    .firstFreeColumn = VoucherGrid::Credit,
     .accountLabel = "Receive At :",
     .anyMoreQuestion = "Any more Receipts!!!",
 };
