@@ -140,9 +140,26 @@ TEST_F(DeliveryEntry, ABadNumberOrDateStopsTheSave)
                 ElementsAre("6|2010-04-30|250"));
 }
 
+TEST_F(DeliveryEntry, ADeliveryBeforeItsDepositIsRefusedAndStaysOnScreen)
+{
+    addDeposit(3, 1, may, {{1, 1, 10, 8, 1200}});
+    add("3");
+    type("{Enter}19/5/2010{Enter}{Alt+S}");
+    EXPECT_THAT(prompts.messages(), ElementsAre(Message{"Delivery Date is before the Deposit Date...",
+                                                        "Error Occured", Icon::Critical}));
+    EXPECT_EQ(text("cmdadd"), "&Save");
+    EXPECT_EQ(count("GOODS_EXIT"), 0);
+    EXPECT_EQ(count("GOODS_EXIT_DETAIL"), 0);
+
+    fill("dtpExitDate", "20/5/2010{Enter}{Alt+S}");
+    EXPECT_THAT(select("SELECT EXIT_DATE FROM GOODS_EXIT"), ElementsAre("2010-05-20"));
+}
+
 TEST_F(DeliveryEntry, AnEditRewritesTheDeliveryShownAndKeepsUntouchedRents)
 {
     addDelivery(7, 2.2_d, {2009, 5, 20}, {{1, 1, 1, 1, 1200, 777}, {2, 2, 2, 2, 2000, 888}});
+    // A delivery of an earlier year keeps its date, which must not precede its WHR's.
+    db.run("UPDATE GOODS_DEPOSIT SET DEPOSIT_DATE = '2009-05-20' WHERE RECIEPT_NO = 2.2");
     addDelivery(8, 1, may, {{1, 1, 5, 5, 1200, 25}});
     db.run("UPDATE GOODS_EXIT_DETAIL SET RENT_RATE = 3, BLOCK = 'B1', REMARKS = NULL");
     type("{F5}{Down}{Down}{Down}");
