@@ -29,11 +29,14 @@ protected:
         type("{Alt+A}");
     }
 
-    void edit(const QString& password = {})
+    // Edit or Delete, with the answer to the supervisor's password prompt.
+    void withPassword(const QString& action, const QString& password = {})
     {
         prompts.onModal("frmDeliveryCode", [=](Form&) { type(password + "{Enter}"); });
-        type("{Alt+E}");
+        type(action);
     }
+
+    void edit(const QString& password = {}) { withPassword("{Alt+E}", password); }
 
     void clickCell(int row, int column)
     {
@@ -182,13 +185,24 @@ TEST_F(DeliveryEntry, AnEditRewritesTheDeliveryShownAndKeepsUntouchedRents)
     EXPECT_EQ(get<RowList>("vsCombo")->rows().size(), 2);
 }
 
-TEST_F(DeliveryEntry, AWrongPasswordClosesTheWindow)
+TEST_F(DeliveryEntry, EditAndDeleteNeedThePasswordAndAWrongOneClosesTheWindow)
 {
     db.run("UPDATE ZOVREK_SETUP SET PASSWORD1 = ?", storedPassword("boss"));
-    addDelivery(1, 1, may, {});
+    addDelivery(1, 1, may, {{1, 1, 5, 5, 1200}});
+    const std::string delivered = "GOODS_EXIT JOIN GOODS_EXIT_DETAIL USING (EXIT_ID)";
+    for (const QString action : {"{Alt+E}", "{Alt+D}"}) {
+        open("frmGoodsExit");
+        type("{F5}{Down}{Down}");
+        withPassword(action, "clerk");
+        EXPECT_FALSE(isOpen("frmGoodsExit")) << action.toStdString();
+    }
+    EXPECT_EQ(count(delivered), 1);
+
+    open("frmGoodsExit");
     type("{F5}{Down}{Down}");
-    edit("clerk");
-    EXPECT_FALSE(isOpen("frmGoodsExit"));
+    prompts.answer("Are you sure to Delete this Entry", true);
+    withPassword("{Alt+D}", "boss");
+    EXPECT_EQ(count(delivered), 0);
 }
 
 TEST_F(DeliveryEntry, AddKeepsTheDateButNotTheChargesOfTheDeliveryShown)
@@ -216,6 +230,7 @@ TEST_F(DeliveryEntry, ThePanelMovesAndHidesAndDeleteTakesTheDeliveryShown)
     for (const bool sure : {false, true}) {
         EXPECT_EQ(count("GOODS_EXIT"), 2);
         prompts.answer("Are you sure to Delete this Entry", sure);
+        prompts.onModal("frmDeliveryCode", [](Form&) { type("{Enter}"); });
         click("cmddelete");
     }
     EXPECT_THAT(select("SELECT EXIT_NUMBER FROM GOODS_EXIT UNION ALL SELECT NOOFBAGS FROM GOODS_EXIT_DETAIL"),
