@@ -105,6 +105,15 @@ bool takesGoodsNeverDeposited(Database& db, Id delivery)
                      delivery);
 }
 
+// Goods cannot leave before they came: the stock of the days between would be short.
+bool precedesItsDeposit(Database& db, Id delivery)
+{
+    return db.exists(
+        "SELECT 1 FROM GOODS_EXIT E JOIN GOODS_DEPOSIT D ON D.ALL_TRANSECTION = E.ALL_TRANSECTION"
+        " WHERE E.EXIT_ID = ? AND E.EXIT_DATE < D.DEPOSIT_DATE",
+        delivery);
+}
+
 bool isDated(const DeliveryLine& line)
 {
     return line.stored.from.isValid() && line.stored.to.isValid();
@@ -216,6 +225,8 @@ Id DeliveryStore::save(std::optional<Id> key, Delivery delivery)
         db_.update("GOODS_EXIT", headerColumns(delivery), "EXIT_ID", *key);
     else
         key = insertHeader(delivery);
+    if (precedesItsDeposit(db_, *key))
+        throw Refusal(messages::deliveryBeforeDeposit);
     writeLines(*key, delivery.lines);
     if (takesGoodsNeverDeposited(db_, *key))
         throw Refusal(messages::whrChanged);

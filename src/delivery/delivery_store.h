@@ -12,6 +12,8 @@ namespace messages {
 inline const Message whrNotFound{"WHR Number not found...", "????????", Icon::Critical};
 inline const Message whrUnderLien{"WHR is LEAN MARKED...", "????????", Icon::Critical};
 inline const Message duplicateExitNumber = duplicate("Exit Number");
+inline const Message deliveryBeforeDeposit{"Delivery Date is before the Deposit Date...", "Error Occured",
+                                           Icon::Critical};
 
 } // namespace messages
 
@@ -30,7 +32,8 @@ public:
     // On the bags or on the weight, as the party's record says now. Nothing when the line lacks a date.
     std::optional<Decimal> rentOf(const DeliveryLine& line, Id party) const;
 
-    // With a key it rewrites that delivery, which keeps its number and its WHR.
+    // With a key it rewrites that delivery, which keeps its number and its WHR. Refuses a date before the
+    // WHR's deposit.
     Id save(std::optional<Id> key, Delivery delivery);
     void remove(Id key);
 

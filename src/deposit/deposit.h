@@ -68,6 +68,8 @@ inline const Message noDepositor{"You have not selected any Depositor...", "Inva
                                  Icon::Critical};
 inline const Message noReceiptNumber = pleaseEnter("Receipt No.");
 inline const Message duplicateReceiptNumber = duplicate("Receipt Number");
+inline const Message depositAfterDelivery{"Deposit Date is after the first Delivery Date...", "Error Occured",
+                                          Icon::Critical};
 
 } // namespace messages
 

@@ -187,6 +187,10 @@ DepositStore::Keys DepositStore::rewriteHeader(Id transaction, const Deposit& de
         db_.exists("SELECT 1 FROM LOAN_DETAILS WHERE ALL_TRANSECTION = ?", transaction);
     if (borrowerChanges || undercutsDeliveries(transaction, deposit.lines))
         throw othersRestOnIt();
+    // Goods cannot have left before they came.
+    if (db_.exists("SELECT 1 FROM GOODS_EXIT WHERE ALL_TRANSECTION = ? AND EXIT_DATE < ?", transaction,
+                   deposit.header.date))
+        throw Refusal(messages::depositAfterDelivery);
     const Keys keys{stored["DEPOSIT_ID"].integer(), transaction, stored["RECIEPT_NO"].decimal()};
     db_.update("GOODS_DEPOSIT", headerColumns(deposit), "DEPOSIT_ID", keys.deposit);
     db_.run("DELETE FROM GOODS_DEPOSIT_DETAIL WHERE ALL_TRANSECTION = ?", transaction);

@@ -24,7 +24,8 @@ public:
     Decimal itemRate(Id item);
 
     Deposit load(Id transaction);
-    // Stores a new deposit, or rewrites that one, which keeps its number and its lien. Returns its key.
+    // Stores a new deposit, or rewrites that one, which keeps its number and its lien, and may not be dated
+    // after its first delivery. Returns its key.
     Id save(std::optional<Id> transaction, const Deposit& deposit);
     void remove(Id transaction);
 

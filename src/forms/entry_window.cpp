@@ -1,5 +1,7 @@
 #include "forms/entry_window.h"
 
+#include "forms/dialogs.h"
+
 namespace zovrek {
 
 EntryWindow::EntryWindow(UiContext& context, const QString& name, const QString& caption, EntryTexts texts)
@@ -136,6 +138,14 @@ void EntryWindow::OnClose()
         unload();
     else
         OnLoad();
+}
+
+bool EntryWindow::supervisorLetsOn(const QString& prompt)
+{
+    if (supervisorApproves(context, prompt))
+        return true;
+    unload();
+    return false;
 }
 
 void EntryWindow::showRecord(Id key, const Control::Action& fill)

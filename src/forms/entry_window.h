@@ -75,6 +75,10 @@ protected:
 
     void Form_Load() override { OnLoad(); }
 
+    // Asks for the supervisor's password in the prompt of that name. A wrong one closes the window, with
+    // whatever it holds, and nothing more is done.
+    bool supervisorLetsOn(const QString& prompt);
+
     // Runs `fill`, which puts the record on the screen, and enables Edit and Delete. When it throws, the
     // error is shown and no half record stays.
     void showRecord(Id key, const Control::Action& fill);

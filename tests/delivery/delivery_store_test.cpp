@@ -118,6 +118,23 @@ TEST_F(DeliveryBook, ARefusedOrFailedSaveChangesNothing)
     EXPECT_EQ(select(all), before);
 }
 
+TEST_F(DeliveryBook, NoDeliveryNewOrEditedIsDatedBeforeItsDeposit)
+{
+    addDeposit(1, 1, june, {{1, 1, 100, 95, 1200}});
+    const auto refused = testing::ThrowsMessage<Refusal>("Delivery Date is before the Deposit Date...");
+    const Query all = "SELECT * FROM GOODS_EXIT LEFT JOIN GOODS_EXIT_DETAIL USING (EXIT_ID)";
+    Delivery delivery = store.propose(1, june.addDays(-1));
+    EXPECT_THAT([&] { store.save({}, delivery); }, refused);
+    EXPECT_EQ(count("GOODS_EXIT"), 0);
+
+    delivery.date = june;
+    const Id key = store.save({}, delivery);
+    const QStringList saved = select(all);
+    delivery.date = june.addDays(-1);
+    EXPECT_THAT([&] { store.save(key, delivery); }, refused);
+    EXPECT_EQ(select(all), saved);
+}
+
 TEST_F(DeliveryBook, SearchesMatchTheBeginningOfTheText)
 {
     addDeposit(1.1_d, 1, june, {});

@@ -29,11 +29,14 @@ protected:
         type("{Alt+A}");
     }
 
-    void edit(const QString& password = {})
+    // Edit or Delete, with the answer to the supervisor's password prompt.
+    void withPassword(const QString& action, const QString& password = {})
     {
         prompts.onModal("frmDeliveryCode", [=](Form&) { type(password + "{Enter}"); });
-        type("{Alt+E}");
+        type(action);
     }
+
+    void edit(const QString& password = {}) { withPassword("{Alt+E}", password); }
 
     void clickCell(int row, int column)
     {
@@ -140,9 +143,26 @@ TEST_F(DeliveryEntry, ABadNumberOrDateStopsTheSave)
                 ElementsAre("6|2010-04-30|250"));
 }
 
+TEST_F(DeliveryEntry, ADeliveryBeforeItsDepositIsRefusedAndStaysOnScreen)
+{
+    addDeposit(3, 1, may, {{1, 1, 10, 8, 1200}});
+    add("3");
+    type("{Enter}19/5/2010{Enter}{Alt+S}");
+    EXPECT_THAT(prompts.messages(), ElementsAre(Message{"Delivery Date is before the Deposit Date...",
+                                                        "Error Occured", Icon::Critical}));
+    EXPECT_EQ(text("cmdadd"), "&Save");
+    EXPECT_EQ(count("GOODS_EXIT"), 0);
+    EXPECT_EQ(count("GOODS_EXIT_DETAIL"), 0);
+
+    fill("dtpExitDate", "20/5/2010{Enter}{Alt+S}");
+    EXPECT_THAT(select("SELECT EXIT_DATE FROM GOODS_EXIT"), ElementsAre("2010-05-20"));
+}
+
 TEST_F(DeliveryEntry, AnEditRewritesTheDeliveryShownAndKeepsUntouchedRents)
 {
     addDelivery(7, 2.2_d, {2009, 5, 20}, {{1, 1, 1, 1, 1200, 777}, {2, 2, 2, 2, 2000, 888}});
+    // A delivery of an earlier year keeps its date, which must not precede its WHR's.
+    db.run("UPDATE GOODS_DEPOSIT SET DEPOSIT_DATE = '2009-05-20' WHERE RECIEPT_NO = 2.2");
     addDelivery(8, 1, may, {{1, 1, 5, 5, 1200, 25}});
     db.run("UPDATE GOODS_EXIT_DETAIL SET RENT_RATE = 3, BLOCK = 'B1', REMARKS = NULL");
     type("{F5}{Down}{Down}{Down}");
@@ -165,13 +185,24 @@ TEST_F(DeliveryEntry, AnEditRewritesTheDeliveryShownAndKeepsUntouchedRents)
     EXPECT_EQ(get<RowList>("vsCombo")->rows().size(), 2);
 }
 
-TEST_F(DeliveryEntry, AWrongPasswordClosesTheWindow)
+TEST_F(DeliveryEntry, EditAndDeleteNeedThePasswordAndAWrongOneClosesTheWindow)
 {
     db.run("UPDATE ZOVREK_SETUP SET PASSWORD1 = ?", storedPassword("boss"));
-    addDelivery(1, 1, may, {});
+    addDelivery(1, 1, may, {{1, 1, 5, 5, 1200}});
+    const std::string delivered = "GOODS_EXIT JOIN GOODS_EXIT_DETAIL USING (EXIT_ID)";
+    for (const QString action : {"{Alt+E}", "{Alt+D}"}) {
+        open("frmGoodsExit");
+        type("{F5}{Down}{Down}");
+        withPassword(action, "clerk");
+        EXPECT_FALSE(isOpen("frmGoodsExit")) << action.toStdString();
+    }
+    EXPECT_EQ(count(delivered), 1);
+
+    open("frmGoodsExit");
     type("{F5}{Down}{Down}");
-    edit("clerk");
-    EXPECT_FALSE(isOpen("frmGoodsExit"));
+    prompts.answer("Are you sure to Delete this Entry", true);
+    withPassword("{Alt+D}", "boss");
+    EXPECT_EQ(count(delivered), 0);
 }
 
 TEST_F(DeliveryEntry, AddKeepsTheDateButNotTheChargesOfTheDeliveryShown)
@@ -199,6 +230,7 @@ TEST_F(DeliveryEntry, ThePanelMovesAndHidesAndDeleteTakesTheDeliveryShown)
     for (const bool sure : {false, true}) {
         EXPECT_EQ(count("GOODS_EXIT"), 2);
         prompts.answer("Are you sure to Delete this Entry", sure);
+        prompts.onModal("frmDeliveryCode", [](Form&) { type("{Enter}"); });
         click("cmddelete");
     }
     EXPECT_THAT(select("SELECT EXIT_NUMBER FROM GOODS_EXIT UNION ALL SELECT NOOFBAGS FROM GOODS_EXIT_DETAIL"),

@@ -126,6 +126,19 @@ TEST_F(DepositRecords, DeliveredGoodsCannotBeEditedBackIntoTheStore)
     EXPECT_NO_THROW(regular.save(key, regular.load(key)));
 }
 
+TEST_F(DepositRecords, AnEditCannotDateAWhrAfterItsFirstDelivery)
+{
+    const Id key = regular.save({}, deposit(1));
+    addDelivery(1, 1, {2010, 7, 1}, {});
+    addDelivery(2, 1, {2010, 6, 25}, {});
+    Deposit moved = deposit(1);
+    moved.header.date = {2010, 6, 26};
+    expectRefused("Deposit Date is after the first Delivery Date...", [&] { regular.save(key, moved); });
+    moved.header.date = {2010, 6, 25};
+    regular.save(key, moved);
+    EXPECT_EQ(regular.load(key).header.date, QDate(2010, 6, 25));
+}
+
 TEST_F(DepositRecords, APledgedWhrCanBeEditedButNotDeletedAndALoanKeepsItsParty)
 {
     Deposit entry = deposit(1);

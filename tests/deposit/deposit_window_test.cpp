@@ -1,4 +1,5 @@
 #include "common/passwords.h"
+#include "deposit/deposit_kind.h"
 #include "support/window_test.h"
 
 #include <QFileInfo>
@@ -40,10 +41,16 @@ protected:
         ASSERT_EQ(text("txtrecpt"), number);
     }
 
-    void edit(const QString& prompt, const QString& password = "")
+    // Edit or Delete, with the answer to the supervisor's password prompt.
+    void withPassword(const QString& action, const QString& prompt, const QString& password = "")
     {
         prompts.onModal(prompt, [password](Form&) { type(password + "{Enter}"); });
-        type("{Alt+E}");
+        type(action);
+    }
+
+    void edit(const QString& prompt, const QString& password = "")
+    {
+        withPassword("{Alt+E}", prompt, password);
     }
 
     void typeInCell(int row, int column, const QString& keys)
@@ -105,7 +112,8 @@ TEST_F(DepositEntry, AWholeWhrGoesInByKeysIsPrintedAndIsDeletedWithoutATrace)
     keepPicture(active(), "deposit-loaded");
     EXPECT_EQ(text("txtTotal"), "55563");
     prompts.answer("Are you sure to Delete this Entry", true);
-    type("{Alt+D}{Alt+A}");
+    withPassword("{Alt+D}", "frmDepositCode");
+    type("{Alt+A}");
     for (const char* table : {"GOODS_DEPOSIT", "GOODS_DEPOSIT_DETAIL", "GOODS_DEPOSIT_CHARGES",
                               "TRANSECTION_MASTER", "ALL_TRANS"})
         EXPECT_EQ(count(table), 0) << table;
@@ -128,7 +136,7 @@ TEST_F(DepositEntry, AnEditNeedsThePasswordAndActsOnTheWindowsOwnDeposit)
     open("frmGoodsDeposit");
     const Message refused{"Shared Information Must not be Deleted", "SYS Error 1003", Icon::Critical};
     prompts.answer("Delete this Entry", true);
-    type("{Alt+D}");
+    withPassword("{Alt+D}", "frmDepositCode", "boss");
     edit("frmDepositCode", "boss");
     type("99");
     typeInCell(0, 3, "29{Alt+S}{F5}");
@@ -140,6 +148,36 @@ TEST_F(DepositEntry, AnEditNeedsThePasswordAndActsOnTheWindowsOwnDeposit)
     EXPECT_THAT(select("SELECT L.RECIEPT_NO, PARTY_ID, DEPOSIT_DATE, NOOFBAGS"
                        " FROM GOODS_DEPOSIT JOIN GOODS_DEPOSIT_DETAIL L USING (DEPOSIT_ID)"),
                 ElementsAre("7|1|2009-05-05|45"));
+}
+
+// Else a clerk who may not change a WHR could delete it and enter it anew with other figures.
+TEST_F(DepositEntry, ADeleteNeedsThePasswordAndAWrongOneClosesTheWindow)
+{
+    logInAs(UserKind::Deposit);
+    db.run("UPDATE ZOVREK_SETUP SET PASSWORD1 = ?", storedPassword("boss"));
+    struct Case {
+        const DepositKind& kind;
+        Decimal number;
+        Columns marks;
+    };
+    for (const auto& [kind, number, marks] :
+         {Case{regularDeposit, 1, {}}, Case{temporaryDeposit, 10'000'001, {{"WHR_STATE", "No"}}},
+          Case{openingDeposit, 1.1_d, {{"WHR_NEW", "Old"}}}}) {
+        SCOPED_TRACE(kind.window.toStdString());
+        addDeposit(number, 1, {2010, 5, 5}, {{.bags = 50, .weight = 40.5_d, .rate = 1125}}, marks);
+        open(kind.window);
+        load(number.text());
+        withPassword("{Alt+D}", kind.passwordPrompt, "clerk");
+        EXPECT_FALSE(isOpen(kind.window));
+        EXPECT_EQ(count("GOODS_DEPOSIT"), 1);
+
+        open(kind.window);
+        load(number.text());
+        prompts.answer("Are you sure to Delete this Entry", true);
+        withPassword("{Alt+D}", kind.passwordPrompt, "boss");
+        EXPECT_EQ(count("GOODS_DEPOSIT"), 0);
+        context.windows.close(kind.window);
+    }
 }
 
 TEST_F(DepositEntry, SaveStopsAtEachFaultAndPutsTheCursorThere)

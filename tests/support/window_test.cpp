@@ -111,7 +111,13 @@ WindowTest::WindowTest()
     context.stamp = platform.readStamp();
     context.readRunSettings();
     addWorkWindows(context.windows);
-    mainWindow = std::make_unique<MainWindow>(context, UserKind::Supervisor, [this] { ended = true; });
+    logInAs(UserKind::Supervisor);
+}
+
+void WindowTest::logInAs(UserKind user)
+{
+    mainWindow.reset();
+    mainWindow = std::make_unique<MainWindow>(context, user, [this] { ended = true; });
     mainWindow->resize(1366, 720);
     mainWindow->show();
     activate(*mainWindow);

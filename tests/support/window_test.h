@@ -46,6 +46,8 @@ protected:
     WindowTest();
     ~WindowTest() override;
 
+    // A new main window, for a user of that kind.
+    void logInAs(UserKind user);
     Form& open(const QString& window);
     bool isOpen(const QString& window) { return context.windows.find(window) != nullptr; }
     Form& active();

@@ -52,6 +52,8 @@ std::vector<std::pair<const char*, std::string>> rules()
                  transaction + " AND (L.ITEM_ID, L.GRADE_ID, L.STACK_ID, L.RATE) ="
                                " (H.ITEM_ID, H.GRADE_ID, H.STACK_ID, H.RATE)",
                  "(NOOFBAGS <> 0 OR TOTALWEIGHT <> 0)")},
+        {"goods left before they came",
+         "GOODS_EXIT L JOIN GOODS_DEPOSIT H ON " + transaction + " WHERE L.EXIT_DATE < H.DEPOSIT_DATE"},
         {"a loan is not on its party's WHR",
          orphans("LOAN_DETAILS", "GOODS_DEPOSIT", transaction + " AND " + sameColumn("PARTY_ID"))},
         {"a recovery is not of its party's loan",

@@ -1,7 +1,6 @@
 #include "delivery/ui/delivery_window.h"
 
 #include "common/receipt_search.h"
-#include "forms/dialogs.h"
 
 namespace zovrek {
 
@@ -11,6 +10,8 @@ constexpr auto deliveryHelp = "Rent will be calculated on Quantity/weight as pro
                               "Rent Rate may be changed manually\n"
                               "Rent Recovery options can be changed from 'Zovrek Setup'\n\n"
                               "For any other query, contact your System Administrator.";
+
+constexpr auto passwordPrompt = "frmDeliveryCode";
 
 } // namespace
 
@@ -113,8 +114,12 @@ void DeliveryWindow::startAdd()
 void DeliveryWindow::startEdit()
 {
     focus(txtExitNo);
-    if (!supervisorApproves(context, "frmDeliveryCode"))
-        unload();
+    supervisorLetsOn(passwordPrompt);
+}
+
+bool DeliveryWindow::mayDelete()
+{
+    return supervisorLetsOn(passwordPrompt);
 }
 
 void DeliveryWindow::showDelivery()

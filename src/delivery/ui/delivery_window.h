@@ -21,6 +21,8 @@ private:
     void startEdit() override;
     bool validateEntry() override;
     Id save() override;
+    // As an edit does: else a delivery could be deleted and entered anew with other figures.
+    bool mayDelete() override;
     void remove(Id key) override { store_.remove(key); }
 
     void arrange();

@@ -54,14 +54,6 @@ void DepositWindow::modeChanged()
     cmdExpences->setEnabled(!browsing);
 }
 
-bool DepositWindow::mayEdit()
-{
-    if (supervisorApproves(context, store_.kind().passwordPrompt))
-        return true;
-    unload();
-    return false;
-}
-
 bool DepositWindow::validateEntry()
 {
     // An open pop-up's fields are checked while they can be reached, and the entry's once it has closed.

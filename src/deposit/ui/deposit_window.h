@@ -18,12 +18,14 @@ protected:
 
     void clearEntry() override;
     void modeChanged() override;
-    bool mayEdit() override;
+    // A saved deposit is changed, or deleted and entered anew, only with the supervisor's password.
+    bool mayEdit() override { return supervisorLetsOn(store_.kind().passwordPrompt); }
     void startAdd() override { header_.startAdd(); }
     void startEdit() override { header_.startEdit(); }
     bool validateEntry() override;
     Id save() override;
     void afterSave(Id key) override { print(key); }
+    bool mayDelete() override { return mayEdit(); }
     void remove(Id key) override { store_.remove(key); }
     bool closePopup() override;
 
