@@ -8,20 +8,26 @@ bool DeliveryLine::isOfSameGoods(const DeliveryLine& other) const
            rate == other.rate;
 }
 
+std::vector<Decimal> shareDelivered(Decimal delivered, std::span<Decimal* const> left)
+{
+    std::vector<Decimal> given(left.size());
+    Decimal rest = delivered;
+    for (std::size_t line = 0; line < left.size(); ++line) {
+        given[line] = line + 1 == left.size() ? rest : std::min(rest, *left[line]);
+        *left[line] -= given[line];
+        rest -= given[line];
+    }
+    return given;
+}
+
 void takeOffDelivered(std::vector<DeliveryLine>& lines, const DeliveryLine& earlier)
 {
-    std::vector<BagsAndWeight*> balances;
-    for (DeliveryLine& line : lines)
-        if (line.isOfSameGoods(earlier))
-            balances.push_back(&line.left.value());
-
     for (const auto measure : {&BagsAndWeight::bags, &BagsAndWeight::weight}) {
-        Decimal rest = earlier.delivered.*measure;
-        for (BagsAndWeight* left : balances) {
-            const Decimal taken = left == balances.back() ? rest : std::min(rest, left->*measure);
-            left->*measure -= taken;
-            rest -= taken;
-        }
+        std::vector<Decimal*> left;
+        for (DeliveryLine& line : lines)
+            if (line.isOfSameGoods(earlier))
+                left.push_back(&(line.left.value().*measure));
+        shareDelivered(earlier.delivered.*measure, left);
     }
 }
 

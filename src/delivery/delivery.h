@@ -6,6 +6,8 @@
 #include "common/list_entry.h"
 
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace zovrek {
 
@@ -70,8 +72,13 @@ struct Delivery {
     QByteArray signature;
 };
 
-// Takes an earlier delivery off what is `left` of a WHR's lines. Lines that agree in item, grade, stack and
-// rate give it up in turn, each down to 0, and the last of them bears any excess.
+// How the lines of a WHR that hold the same goods (item, grade, stack and rate) give up a delivery of them:
+// in line order, each gives what it still holds, down to 0, and the last of them bears any excess. It goes
+// measure by measure: `left` points at what each line still holds of one measure, which loses what the line
+// gives. Returns what each gave. The delivery window and the stock reports both share by it.
+std::vector<Decimal> shareDelivered(Decimal delivered, std::span<Decimal* const> left);
+
+// Takes an earlier delivery off what is `left` of a WHR's lines, shared out among the lines of its goods.
 void takeOffDelivered(std::vector<DeliveryLine>& lines, const DeliveryLine& earlier);
 
 } // namespace zovrek

@@ -160,7 +160,11 @@ std::vector<DeliveryLine> DeliveryStore::linesInStore(Id transaction, QDate date
         line.stored.to = date;
         line.rentRate = row["IR1"].decimal();
     }
-    for (const Row row : db_.rows(namedLines("GOODS_EXIT_DETAIL") + ofWhr, transaction))
+    // In the order in which the stock reports take them.
+    for (const Row row :
+         db_.rows(namedLines("GOODS_EXIT_DETAIL") + "JOIN GOODS_EXIT H ON H.EXIT_ID = L.EXIT_ID " + ofWhr +
+                      " ORDER BY H.EXIT_DATE, L.EXIT_ID, L.EXIT_DETAIL_ID",
+                  transaction))
         takeOffDelivered(lines, readLine(row));
     for (DeliveryLine& line : lines)
         line.delivered = {std::max<Decimal>(line.left->bags, 0), std::max<Decimal>(line.left->weight, 0)};

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace zovrek {
 
@@ -102,7 +103,10 @@ struct MovementRules {
 };
 
 // Folds goods lines into movements. The four kinds of line must come in the order of these functions, and
-// each kind in order of date: a line goes to the first row of its lot.
+// each kind in order of date; then finish(). Each deposit line has a row of its own. A delivered line goes to
+// the first row of its lot, and an earlier one that matches no lot to the first row of its item. But when
+// several lines of the WHR hold the lot, they share its deliveries as the delivery window does, those before
+// the period first.
 class Movements {
 public:
     explicit Movements(MovementRules rules) : rules_(rules) {}
@@ -111,6 +115,8 @@ public:
     void addDelivery(const MovedLine& line);
     void addEarlierDeposit(const MovedLine& line);
     void addEarlierDelivery(const MovedLine& line);
+    // Brings in the deliveries that waited to know how many lines share them.
+    void finish();
 
     // Null when the WHR has no row.
     Movement* firstRowOf(Id whr);
@@ -118,13 +124,41 @@ public:
     const std::deque<Movement>& rows() const { return rows_; }
 
 private:
-    Movement& makeRow(const MovedLine& line);
-    Movement* firstRow(Id whr, const auto& matches);
-    Movement* rowOf(const Lot& lot);
+    // What a delivered line brings to a row.
+    struct Delivered {
+        Goods goods;
+        Decimal deliveryNo;
+        QDate date;
+        Decimal rent;
+
+        static Delivered of(const MovedLine& line)
+        {
+            return {line.goods, line.deliveryNo, line.date, line.rent};
+        }
+    };
+
+    // The rows of one lot of a WHR: one for each of its deposit lines, in line order, of which the first may
+    // have been made by a delivery; or only the one that a delivery made.
+    struct LotRows {
+        Lot lot;
+        std::vector<Movement*> rows;
+        std::size_t deposits = 0;
+        // Deliveries held back until the lot's deposits are known, each kind in order of date.
+        std::vector<Delivered> within;
+        std::vector<Delivered> earlier;
+    };
+
+    Movement& makeRow(const MovedLine& line, LotRows& lot);
+    LotRows& lotOf(const Lot& lot);
+    LotRows* existingLot(const Lot& lot);
+    void deliver(Movement& row, const Delivered& line);
+    void deliverEarlier(Movement& row, const Delivered& line);
+    void shareOut(const LotRows& lot);
 
     MovementRules rules_;
     std::deque<Movement> rows_;
-    std::unordered_map<Id, std::vector<Movement*>> rowsByWhr_;
+    // Each WHR's lots in the order of their first rows.
+    std::unordered_map<Id, std::vector<LotRows>> lotsByWhr_;
 };
 
 } // namespace zovrek

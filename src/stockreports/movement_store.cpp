@@ -164,6 +164,7 @@ Movements readMovements(Database& db, Period period, MovementRules rules, bool p
              Pass{deliveries, before, &Movements::addEarlierDelivery, calculatingOpenings, false},
          })
         runPass(db, pass, particulars, progress, movements);
+    movements.finish();
     return movements;
 }
 

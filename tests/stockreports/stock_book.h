@@ -54,4 +54,22 @@ protected:
     }
 };
 
+// WHR 1 (10/Apr, RAM LAL) holds WHEAT at 1000 in S1 on two lines alike, of 70/35 and 30/15. Two deliveries
+// of 50/25 (20/Apr) and 30/15 (10/May), written a line for each, as the delivery window proposes them, leave
+// 0/0 and 20/10 on them.
+template <typename Base>
+class TwinBook : public Base {
+protected:
+    TwinBook()
+    {
+        this->addMasters();
+        this->addDeposit(1, 1, {2010, 4, 10}, {{1, 1, 70, 35, 1000}, {1, 1, 30, 15, 1000}});
+        this->addDelivery(1, 1, {2010, 4, 20}, {{1, 1, 50, 25, 1000, 40}, {1, 1, 0, 0, 1000, 0}});
+        this->addDelivery(2, 1, {2010, 5, 10}, {{1, 1, 20, 10, 1000, 20}, {1, 1, 10, 5, 1000, 10}});
+    }
+
+    // One that holds all, one that holds the second delivery, one that begins after both.
+    const std::vector<Period> periods{{{2010, 4, 1}, {2010, 5, 31}}, may, {{2010, 6, 1}, {2010, 6, 18}}};
+};
+
 } // namespace zovrek

@@ -137,5 +137,40 @@ TEST_F(StockBuilds, AFailedBuildLeavesTheRowsAndPeriodOfTheOneBefore)
     EXPECT_EQ(context.builtPeriods.at("ITEMWISE"), may);
 }
 
+class TwinBuilds : public TwinBook<StoreTest> {};
+
+TEST_F(TwinBuilds, EveryBuildSharesTheDeliveriesAsTheDeliveryWindowDoes)
+{
+    // Of each row: the opening, in and out bags, and the closing bags, weight and value.
+    const std::string flows = "OPENING_IN - OPENING_OUT, NOOFBAGS_IN, NOOFBAGS_OUT, "
+                              "OPENING_IN - OPENING_OUT + NOOFBAGS_IN - NOOFBAGS_OUT, "
+                              "OPENING_WEIGHT_IN - OPENING_WEIGHT_OUT + TOTALWEIGHT_IN - TOTALWEIGHT_OUT, "
+                              "OPENING_VALUE_IN - OPENING_VALUE_OUT + TOTALVALUE_IN - TOTALVALUE_OUT";
+    const QStringList expected[]{{"0|70|70|0|0|0", "0|30|10|20|10|10000"},
+                                 {"20|0|20|0|0|0", "30|0|10|20|10|10000"},
+                                 {"0|0|0|0|0|0", "20|0|0|20|10|10000"}};
+    using enum StockBuild;
+    for (const auto& [build, table] :
+         std::vector<std::pair<StockBuild, const char*>>{{Register, "ITEMWISE"},
+                                                         {Summary, "ITEMWISE"},
+                                                         {Attestation, "ITEMWISE"},
+                                                         {Groupwise, "GROUPWISE"},
+                                                         {OpeningTransfer, "ITEMWISE"},
+                                                         {ShortLedger, "ITEMWISE"},
+                                                         {LongLedger, "ITEMWISE"},
+                                                         {PartyStatement, "PARTY_STATEMENT"}})
+        for (std::size_t period = 0; period < periods.size(); ++period) {
+            SCOPED_TRACE("build " + std::to_string(static_cast<int>(build)) + " from " +
+                         dateText(periods[period].from).toStdString());
+            runStockBuild(context, build, periods[period]);
+            EXPECT_EQ(select("SELECT " + flows + " FROM " + table + " ORDER BY rowid"), expected[period]);
+        }
+
+    // A delivery stands on the rows that gave some of it; each line's rent on the first of them.
+    runStockBuild(context, PartyStatement, periods[0]);
+    EXPECT_THAT(select("SELECT DELIVERY_NO, DELIVERY_DATE, RENT FROM PARTY_STATEMENT ORDER BY rowid"),
+                ElementsAre("1,2|2010-05-10|60", "2|2010-05-10|10"));
+}
+
 } // namespace
 } // namespace zovrek

@@ -197,5 +197,31 @@ TEST_F(StockWindows, TheWindowStaysAfterATransferAndAfterAFailure)
     EXPECT_FALSE(isOpen("rptGodownwise"));
 }
 
+class TwinWindows : public TwinBook<WindowTest> {};
+
+TEST_F(TwinWindows, EveryStockReportClosesEachLineAtWhatTheDeliveryWindowLeaves)
+{
+    open("frmGoodsExit");
+    prompts.enter("1");
+    type("{Alt+A}");
+    constexpr int bagsLeft = 5, weightLeft = 7;
+    EXPECT_THAT(cells("vsFlexDetails", {bagsLeft, weightLeft}), ElementsAre("0|0", "20|10"));
+    keepPicture(active(), "frmGoodsExit-twins");
+    context.windows.close("frmGoodsExit");
+
+    for (const char* criteria : {"frmStockRegister", "frmStackSummary", "frmPhysicalStorage"})
+        for (const Period& period : periods) {
+            SCOPED_TRACE(criteria + (" from " + dateText(period.from).toStdString()));
+            open(criteria);
+            fill("dtpFrom", dateText(period.from) + "{Enter}" + dateText(period.to) + "{Alt+O}");
+            QStringList closings;
+            for (const QString& row : printedText(active()).split('\n'))
+                if (row.contains("| RAM LAL |"))
+                    closings << row.section(" | ", -3);
+            EXPECT_THAT(closings,
+                        testing::UnorderedElementsAre("0 | 0.000 | 0.00", "20 | 10.000 | 10,000.00"));
+        }
+}
+
 } // namespace
 } // namespace zovrek
