@@ -4,6 +4,8 @@
 #include "db/open_database.h"
 #include "forms/fields.h"
 #include "provision/provision.h"
+#include "shell/ui/program.h"
+#include "shell/ui/splash.h"
 #include "shell/ui/work_windows.h"
 
 #include <QApplication>
@@ -117,6 +119,24 @@ void Desk::showWholeReport(const QString& window)
     dates[1]->setDate(tenYears(db).to);
     show->click();
     paint(form);
+}
+
+void Desk::startToLogin()
+{
+    Program program{*this, *this, [] {}};
+    if (program.Main() != Program::Start::Running)
+        throw Error("The program did not start.");
+    while (!program.login())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void Desk::showSplash()
+{
+    bool handedOver = false;
+    Splash splash{context, [&] { handedOver = true; }};
+    splash.show();
+    while (!handedOver)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void Desk::readBare(const Query& query)

@@ -22,6 +22,11 @@ public:
     // Opens a report window, has it show all ten years, and paints the first page.
     void showWholeReport(const QString& window);
 
+    // Starts the program on this folder, as the clerk does, and returns once the login shows.
+    void startToLogin();
+    // Shows the splash alone, and returns once it hands over.
+    void showSplash();
+
     // Does the work, and returns the bare reading of the same rows: its queries, stepped through.
     Work readingOf(const Work& work);
     // Steps through the query and looks at every value.

@@ -7,9 +7,11 @@
 #include "deposit/deposit_store.h"
 #include "forms/dialogs.h"
 #include "platform/files.h"
+#include "shell/backup.h"
 #include "stockreports/stock_builds.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -290,6 +292,32 @@ void measureWindows(Scorecard& card, Desk& desk)
     reset();
 }
 
+void measureStartAndBackup(Scorecard& card, Desk& desk)
+{
+    card.heading("The start, to the login: at most the splash + 500 ms", "the splash");
+    card.time("start to the login", race([&] { desk.startToLogin(); }, [&] { desk.showSplash(); }, [] {}, 2),
+              1, 500);
+
+    card.heading("A backup: at most 2x a plain copy and its quick_check", "copy, check");
+    const QString database = desk.context.platform.folders().database();
+    const QString copy = database + ".copy";
+    const Work copyAndCheck = [&] {
+        copyToDisk(database, copy);
+        Database plain;
+        plain.open(copy, desk.context.platform.databasePassword());
+        plain.one("PRAGMA quick_check");
+    };
+    // Each backup is as large as the book.
+    const Work removeCopies = [&] {
+        QFile::remove(copy);
+        for (const QFileInfo& file : QDir{desk.context.platform.folders().backups}.entryInfoList({"*.mdb"}))
+            if (file.absoluteFilePath() != QFileInfo{database}.absoluteFilePath())
+                QFile::remove(file.absoluteFilePath());
+    };
+    card.time("backup", race([&] { backUp(desk.context); }, copyAndCheck, removeCopies), 2);
+    removeCopies();
+}
+
 void measureMemory(Scorecard& card, const QString& book)
 {
     const auto peak = [&](const QString& work) {
@@ -313,6 +341,7 @@ bool measureAll(const Books& books)
         measureReports(card, large, books.large);
         measureSaves(card, large, small);
         measureWindows(card, large);
+        measureStartAndBackup(card, large);
     }
     measureMemory(card, books.large);
     std::printf("\n%d targets missed\n", card.missed);

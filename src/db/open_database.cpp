@@ -33,4 +33,21 @@ void OpenDatabase(Database& db, const Platform& platform)
     }
 }
 
+void checkEveryPage(const QString& path, const QString& password)
+{
+    Database db;
+    openBook(db, path, password);
+    QString verdict;
+    try {
+        verdict = db.one("PRAGMA quick_check")[0].text();
+    } catch (const Error& error) {
+        throw Error("The database is damaged (" + error.description() + ").", error.number());
+    }
+    if (verdict == "ok")
+        return;
+    // A line that names the schema may come first; the first finding is enough to tell.
+    const int first = verdict.startsWith("***") ? 1 : 0;
+    throw Error("The database is damaged (" + verdict.section('\n', first, first).left(200) + ").");
+}
+
 } // namespace zovrek

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 namespace zovrek {
@@ -47,6 +48,14 @@ void backUp(Context& context)
         copyToDisk(folders.database(), unfinished);
         renameOnDisk(unfinished, name);
     });
+    try {
+        checkEveryPage(name, context.platform.databasePassword());
+    } catch (const Error& error) {
+        // Damaged or not, it is the newest state there is.
+        throw Error(error.description() + " The backup " + QFileInfo{name}.fileName() +
+                        " is kept, but it is damaged too: recover an earlier backup.",
+                    error.number());
+    }
 }
 
 void recover(Context& context, const QString& backup)

@@ -187,6 +187,28 @@ TEST_F(Shell, BackupNamesAMissingFolderAndWorksOnceItIsThere)
     EXPECT_THAT(backups(), ElementsAre("18062010141509.mdb"));
 }
 
+TEST_F(Shell, ABackupOfADamagedDatabaseSaysSoOnceAndIsKept)
+{
+    const Id page = damageAnIndexPage();
+    const QByteArray damaged = readFile(platform.folders().database());
+    const Message saysSo{
+        "The database is damaged (Page " + QString::number(page) +
+            ": btreeInitPage() returns error code 11). The backup 18062010141509.mdb is kept, "
+            "but it is damaged too: recover an earlier backup.",
+        "Error Prompt= 0"};
+    open("frmBR");
+    click("cmdBackup");
+    EXPECT_THAT(prompts.messages(), ElementsAre(saysSo));
+    EXPECT_EQ(readFile(backupPath()), damaged);
+    // And at Exit, once more, after which the program ends all the same.
+    QFile::remove(backupPath());
+    type("{Esc}{Ctrl+F4}");
+    EXPECT_TRUE(ended);
+    EXPECT_THAT(prompts.messages(), ElementsAre(saysSo));
+    EXPECT_EQ(readFile(backupPath()), damaged);
+    EXPECT_EQ(logText().count("==== \r\n"), 2);
+}
+
 TEST_F(Shell, TheReceiptSearchListsOneKindAndNarrowsAsTheClerkTypes)
 {
     addMasters();

@@ -125,5 +125,24 @@ TEST_F(Starting, ADatabaseThatCannotBeOpenedGivesOneMessageAndIsLeftAlone)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+TEST_F(Starting, ADamagedPageDeepInTheFileGivesOneMessageWithTheWayBackAndIsLeftAlone)
+{
+    const Id page = damageAnIndexPage();
+    const QString path = platform.folders().database();
+    const QByteArray damaged = readFile(path);
+    EXPECT_EQ(start(), Program::Start::Failed);
+    EXPECT_THAT(
+        prompts.messages(),
+        ElementsAre(Message{path + ": The database is damaged (Page " + QString::number(page) +
+                                ": btreeInitPage() returns error code 11). To go back to the last sound "
+                                "backup, move ZOVREK.MDB (and ZOVREK.MDB-journal, if there is one) out of "
+                                "the data folder, run zovrek-provision, log in as SUPERVISOR with an "
+                                "empty password, and use Recovery in Utilities > Backup/Recovery.",
+                            "Error Prompt", Icon::Critical}));
+    EXPECT_EQ(program->splash(), nullptr);
+    EXPECT_EQ(program->login(), nullptr);
+    EXPECT_EQ(readFile(path), damaged);
+}
+
 } // namespace
 } // namespace zovrek

@@ -70,6 +70,20 @@ QString BookTest::logText(const QString& name) const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : "";
 }
 
+Id BookTest::damageAnIndexPage()
+{
+    const Id page = db.number("SELECT MAX(rootpage) FROM sqlite_master WHERE type = 'index'").toInteger();
+    db.close();
+    QFile file{platform.folders().database()};
+    constexpr int pageSize = 4096;
+    if (!file.open(QIODevice::ReadWrite) || file.size() < page * pageSize ||
+        !file.seek((page - 1) * pageSize + 2000) || file.write(QByteArray(64, '\x5a')) != 64)
+        throw Error("Cannot damage the database");
+    file.close();
+    OpenDatabase(db, platform);
+    return page;
+}
+
 void BookTest::addMasters()
 {
     Transaction transaction{db};

@@ -59,6 +59,9 @@ protected:
     Id count(const std::string& tableAndCondition);
     // The content of a file in the data folder; empty when there is none.
     QString logText(const QString& name = "ZOVREKerr.txt") const;
+    // Writes 64 bytes over the middle of the page of the index that lies deepest in the file, and opens the
+    // database again, which reads only the first pages and so says nothing. Returns the page's number.
+    Id damageAnIndexPage();
 
     // A small warehouse: the firm SHRI RAM WAREHOUSE; parties 1 RAM LAL and 2 SHYAM TRADERS; items 1 WHEAT
     // (rate 1125, rent 2.5) and 2 GRAM (2000, 3); grades 1 A and 2 B; godown 1 G1 with stacks 1 S1 and 2 S2,

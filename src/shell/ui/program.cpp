@@ -3,7 +3,10 @@
 #include "db/open_database.h"
 #include "shell/ui/work_windows.h"
 
+#include <QFileInfo>
 #include <QScreen>
+
+#include <future>
 
 namespace zovrek {
 
@@ -22,14 +25,45 @@ Program::Start Program::Main()
         return Start::RunsAlready;
     try {
         OpenDatabase(DbConnection, context_.platform);
+        splash_ = std::make_unique<Splash>(context_, [this] {
+            if (checked_)
+                showLogin();
+            else
+                loginIsDue_ = true;
+        });
+        splash_->show();
+        splash_->activateWindow();
+        checkEveryPageMeanwhile();
     } catch (const Error& error) {
+        splash_.reset();
         showError(context_.prompts, error);
         return Start::Failed;
     }
-    splash_ = std::make_unique<Splash>(context_, [this] { showLogin(); });
-    splash_->show();
-    splash_->activateWindow();
+    checked_ = true;
+    if (loginIsDue_)
+        showLogin();
     return Start::Running;
+}
+
+void Program::checkEveryPageMeanwhile()
+{
+    // It takes a second or two on a large book, on a connection of its own, while the splash goes on.
+    const QString path = context_.platform.folders().database();
+    std::future<void> check =
+        std::async(std::launch::async, checkEveryPage, path, context_.platform.databasePassword());
+    const Form::Busy busy{*splash_};
+    while (check.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        busy.yield();
+    try {
+        check.get();
+    } catch (const Error& error) {
+        const QString file = QFileInfo{path}.fileName();
+        throw Error(path + ": " + error.description() + " To go back to the last sound backup, move " + file +
+                        " (and " + file +
+                        "-journal, if there is one) out of the data folder, run zovrek-provision, log in as "
+                        "SUPERVISOR with an empty password, and use Recovery in Utilities > Backup/Recovery.",
+                    error.number());
+    }
 }
 
 void Program::showLogin()

@@ -16,7 +16,8 @@ public:
 
     Program(Platform& platform, Prompts& prompts, std::function<void()> end);
 
-    // Opens the database and shows the splash. A database that cannot be opened is reported.
+    // Opens the database, shows the splash and reads every page of the file meanwhile. A database that cannot
+    // be opened, or is damaged, is reported, and the file is left as it was.
     Start Main();
 
     UiContext& context() { return context_; }
@@ -26,6 +27,7 @@ public:
     MainWindow* mainWindow() const { return mainWindow_.get(); }
 
 private:
+    void checkEveryPageMeanwhile();
     void showLogin();
     void showMainWindow(UserKind user);
 
@@ -36,6 +38,9 @@ private:
     std::unique_ptr<Splash> splash_;
     std::unique_ptr<Login> login_;
     std::unique_ptr<MainWindow> mainWindow_;
+    // The login waits for the check of every page.
+    bool checked_ = false;
+    bool loginIsDue_ = false;
 };
 
 } // namespace zovrek
