@@ -1,8 +1,8 @@
 #include "benchmarks/generated_book.h"
 
 #include "accounts/journal.h"
-#include "common/setup_row.h"
 #include "common/words.h"
+#include "db/setup_row.h"
 
 #include <array>
 #include <map>
@@ -246,9 +246,10 @@ private:
                                                            {"AMOUNT", amount},
                                                            {"BANK_ID", cashLedger},
                                                            {"PAYMENT_MODE", "CASH"}});
-        post(
-            VoucherKind::DepositCharges, whr.transaction, number, whr.date, partyName(whr.party),
-            {{firstChargeHead, -hammali}, {firstChargeHead + 1, -weighing}, {cashLedger, hammali + weighing}});
+        post(VoucherKind::DepositCharges, whr.transaction, number, whr.date, partyName(whr.party),
+             {{firstChargeHead, -hammali},
+              {firstChargeHead + 1, -weighing},
+              {cashLedger, hammali + weighing}});
         return whr;
     }
 

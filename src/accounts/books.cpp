@@ -1,6 +1,6 @@
 #include "accounts/books.h"
 
-#include "common/lookups.h"
+#include "db/lookups.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/journal.h"
-#include "common/lookups.h"
+#include "db/lookups.h"
 
 // What a party is charged, at a deposit or in an entry of its own, and how it is paid.
 namespace zovrek {

@@ -1,6 +1,6 @@
 #include "accounts/journal.h"
 
-#include "common/audit_stamp.h"
+#include "db/audit_stamp.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "accounts/voucher_store.h"
 
-#include "common/lookups.h"
 #include "common/text.h"
+#include "db/lookups.h"
 
 namespace zovrek {
 

@@ -18,7 +18,7 @@ struct Context {
     Database& db;
     Platform& platform;
 
-    // Read from the setup row at start, by readRunSettings().
+    // Read from the setup row at start, by readRunSettings() (db/setup_row.h).
     QString financialYearText;
     QDate FyrOpening;
     QDate FyrClosing;
@@ -33,8 +33,6 @@ struct Context {
 
     QDate today() const { return platform.now().date(); }
     Period financialYear() const { return {FyrOpening, FyrClosing}; }
-
-    void readRunSettings();
 };
 
 } // namespace zovrek

@@ -1,9 +1,9 @@
 #include "delivery/delivery_store.h"
 
-#include "common/lookups.h"
-#include "common/setup_row.h"
 #include "common/text.h"
 #include "common/words.h"
+#include "db/lookups.h"
+#include "db/setup_row.h"
 
 namespace zovrek {
 

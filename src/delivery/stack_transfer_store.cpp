@@ -1,7 +1,7 @@
 #include "delivery/stack_transfer_store.h"
 
-#include "common/audit_stamp.h"
 #include "common/text.h"
+#include "db/audit_stamp.h"
 #include "delivery/delivery.h"
 
 namespace zovrek {

@@ -1,8 +1,8 @@
 #include "deposit/deposit_store.h"
 
-#include "common/setup_row.h"
 #include "common/text.h"
 #include "common/words.h"
+#include "db/setup_row.h"
 
 namespace zovrek {
 

@@ -1,6 +1,6 @@
 #include "finance/lien_store.h"
 
-#include "common/lookups.h"
+#include "db/lookups.h"
 #include "finance/loan_rules.h"
 
 namespace zovrek {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/lookups.h"
+#include "db/lookups.h"
 #include "finance/loan_rules.h"
 
 namespace zovrek {

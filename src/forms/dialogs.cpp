@@ -1,7 +1,7 @@
 #include "forms/dialogs.h"
 
-#include "common/passwords.h"
-#include "common/receipt_search.h"
+#include "db/passwords.h"
+#include "db/receipt_search.h"
 #include "forms/arrange.h"
 #include "forms/fields.h"
 #include "forms/form.h"

@@ -1,7 +1,7 @@
 #include "fumigation/fumigation_reports.h"
 
-#include "common/lookups.h"
 #include "common/text.h"
+#include "db/lookups.h"
 
 namespace zovrek {
 

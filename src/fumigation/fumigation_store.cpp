@@ -1,6 +1,6 @@
 #include "fumigation/fumigation_store.h"
 
-#include "common/setup_row.h"
+#include "db/setup_row.h"
 #include "fumigation/medicines.h"
 
 namespace zovrek {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/context.h"
-#include "common/lookups.h"
-#include "common/setup_row.h"
+#include "db/lookups.h"
+#include "db/setup_row.h"
 #include "printing/formula.h"
 
 #include <QStringList>

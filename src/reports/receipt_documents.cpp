@@ -1,6 +1,6 @@
 #include "reports/goods_reports.h"
 
-#include "common/party_details.h"
+#include "db/party_details.h"
 
 namespace zovrek {
 

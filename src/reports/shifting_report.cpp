@@ -1,6 +1,6 @@
 #include "reports/goods_reports.h"
 
-#include "common/receipt_search.h"
+#include "db/receipt_search.h"
 
 namespace zovrek {
 

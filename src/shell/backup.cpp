@@ -1,6 +1,7 @@
 #include "shell/backup.h"
 
 #include "db/open_database.h"
+#include "db/setup_row.h"
 #include "platform/files.h"
 
 #include <QFile>
@@ -67,7 +68,7 @@ void recover(Context& context, const QString& backup)
     examine(candidate, context.platform.databasePassword());
     withDatabaseClosed(context, [&] { renameOnDisk(candidate, database); });
     context.builtPeriods.clear();
-    context.readRunSettings();
+    readRunSettings(context);
 }
 
 } // namespace zovrek

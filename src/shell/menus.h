@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/passwords.h"
+#include "db/passwords.h"
 
 #include <vector>
 

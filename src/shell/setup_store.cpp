@@ -1,6 +1,6 @@
 #include "shell/setup_store.h"
 
-#include "common/setup_row.h"
+#include "db/setup_row.h"
 
 namespace zovrek {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/passwords.h"
 #include "db/database.h"
+#include "db/passwords.h"
 
 #include <map>
 

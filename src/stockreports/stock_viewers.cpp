@@ -1,6 +1,6 @@
 #include "stockreports/stock_viewers.h"
 
-#include "common/lookups.h"
+#include "db/lookups.h"
 
 namespace zovrek {
 

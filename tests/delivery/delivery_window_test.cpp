@@ -1,4 +1,4 @@
-#include "common/passwords.h"
+#include "db/passwords.h"
 #include "forms/pictures.h"
 #include "support/window_test.h"
 

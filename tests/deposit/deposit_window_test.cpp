@@ -1,4 +1,5 @@
-#include "common/passwords.h"
+#include "db/passwords.h"
+#include "db/setup_row.h"
 #include "deposit/deposit_kind.h"
 #include "support/window_test.h"
 
@@ -16,7 +17,7 @@ protected:
     {
         addMasters();
         db.run("UPDATE ZOVREK_SETUP SET MIN_MONTHS = 3, WHR_REMARK1 = 'SOUND'");
-        context.readRunSettings();
+        readRunSettings(context);
     }
 
     // Opens the window and starts an entry for RAM LAL, as far as the first cell of the goods.

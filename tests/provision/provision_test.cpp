@@ -1,5 +1,5 @@
-#include "common/setup_row.h"
 #include "db/open_database.h"
+#include "db/setup_row.h"
 #include "platform/files.h"
 #include "provision/provision.h"
 #include "support/printers.h"

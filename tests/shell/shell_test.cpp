@@ -1,5 +1,5 @@
-#include "common/setup_row.h"
 #include "db/open_database.h"
+#include "db/setup_row.h"
 #include "forms/dialogs.h"
 #include "forms/pictures.h"
 #include "platform/files.h"

@@ -1,4 +1,4 @@
-#include "common/setup_row.h"
+#include "db/setup_row.h"
 #include "platform/files.h"
 #include "shell/ui/program.h"
 #include "support/window_test.h"

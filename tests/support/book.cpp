@@ -2,6 +2,7 @@
 
 #include "common/words.h"
 #include "db/open_database.h"
+#include "db/setup_row.h"
 #include "provision/provision.h"
 
 #include <QFile>
@@ -173,7 +174,7 @@ Id BookTest::addDelivery(Decimal number, Decimal whr, QDate date, const std::vec
 StoreTest::StoreTest()
 {
     context.stamp = platform.readStamp();
-    context.readRunSettings();
+    readRunSettings(context);
 }
 
 } // namespace zovrek

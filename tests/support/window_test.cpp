@@ -1,5 +1,6 @@
 #include "support/window_test.h"
 
+#include "db/setup_row.h"
 #include "printing/ui/report_viewer.h"
 #include "shell/ui/work_windows.h"
 
@@ -109,7 +110,7 @@ void keepPages(const Report& report, const QString& name)
 WindowTest::WindowTest()
 {
     context.stamp = platform.readStamp();
-    context.readRunSettings();
+    readRunSettings(context);
     addWorkWindows(context.windows);
     logInAs(UserKind::Supervisor);
 }

@@ -1,4 +1,5 @@
 #include "db/open_database.h"
+#include "db/setup_row.h"
 #include "platform/files.h"
 #include "provision/provision.h"
 #include "shell/backup.h"
@@ -94,7 +95,7 @@ protected:
         OpenDatabase(twinDb, twinPlatform);
         Context twin{twinDb, twinPlatform};
         twin.stamp = context.stamp;
-        twin.readRunSettings();
+        readRunSettings(twin);
         Rehearsal rehearsal;
         for (int step = 0; step < steps; ++step) {
             rehearsal.end = {};

@@ -1,5 +1,6 @@
 #include "whole/program_test.h"
 
+#include "db/setup_row.h"
 #include "shell/ui/work_windows.h"
 
 #include <QDialog>
@@ -86,7 +87,7 @@ void WillingUser::runModal(QDialog& dialog)
 
 ProgramTest::ProgramTest()
 {
-    context.readRunSettings();
+    readRunSettings(context);
     addWorkWindows(context.windows);
     mainWindow = std::make_unique<MainWindow>(context, UserKind::Supervisor, [] {});
     mainWindow->resize(1366, 720);

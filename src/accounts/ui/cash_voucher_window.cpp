@@ -1,6 +1,6 @@
 #include "accounts/ui/cash_voucher_window.h"
 
-#include "common/lookups.h"
+#include "db/lookups.h"
 #include "forms/pictures.h"
 #include "printing/ui/report_viewer.h"
 

@@ -1,6 +1,6 @@
 #include "accounts/ui/party_charges_window.h"
 
-#include "common/party_details.h"
+#include "db/party_details.h"
 #include "forms/pictures.h"
 #include "forms/quick_help.h"
 

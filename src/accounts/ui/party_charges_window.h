@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/party_charge_store.h"
-#include "forms/charge_fields.h"
+#include "accounts/ui/charge_fields.h"
 #include "forms/entry_window.h"
 #include "forms/name_search.h"
 

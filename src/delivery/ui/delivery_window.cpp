@@ -1,6 +1,6 @@
 #include "delivery/ui/delivery_window.h"
 
-#include "common/receipt_search.h"
+#include "db/receipt_search.h"
 
 namespace zovrek {
 

@@ -1,6 +1,6 @@
 #include "delivery/ui/stack_transfer_window.h"
 
-#include "common/lookups.h"
+#include "db/lookups.h"
 #include "forms/dialogs.h"
 #include "forms/pictures.h"
 

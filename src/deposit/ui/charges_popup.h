@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/charge_fields.h"
+#include "accounts/ui/charge_fields.h"
 
 namespace zovrek {
 

@@ -1,6 +1,6 @@
 #include "deposit/ui/header_fields.h"
 
-#include "common/party_details.h"
+#include "db/party_details.h"
 
 namespace zovrek {
 

@@ -1,6 +1,6 @@
 #include "deposit/ui/stack_chooser.h"
 
-#include "common/lookups.h"
+#include "db/lookups.h"
 #include "forms/arrange.h"
 
 namespace zovrek {

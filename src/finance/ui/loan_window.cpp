@@ -1,6 +1,6 @@
 #include "finance/ui/loan_window.h"
 
-#include "common/party_details.h"
+#include "db/party_details.h"
 
 namespace zovrek {
 

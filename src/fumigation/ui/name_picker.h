@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/lookups.h"
+#include "db/lookups.h"
 #include "forms/form.h"
 #include "forms/name_search.h"
 

@@ -1,6 +1,6 @@
 #include "fumigation/ui/party_fumigation_window.h"
 
-#include "common/setup_row.h"
+#include "db/setup_row.h"
 #include "printing/ui/report_viewer.h"
 
 namespace zovrek {

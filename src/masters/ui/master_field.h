@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/lookups.h"
 #include "common/text.h"
+#include "db/lookups.h"
 #include "forms/control.h"
 
 #include <variant>

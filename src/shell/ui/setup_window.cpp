@@ -1,7 +1,7 @@
 #include "shell/ui/setup_window.h"
 
 #include "common/error_log.h"
-#include "common/setup_row.h"
+#include "db/setup_row.h"
 #include "forms/arrange.h"
 
 namespace zovrek {

@@ -1,6 +1,6 @@
 #include "shell/ui/splash.h"
 
-#include "common/setup_row.h"
+#include "db/setup_row.h"
 #include "forms/arrange.h"
 #include "shell/ui/about_window.h"
 
@@ -41,7 +41,7 @@ Splash::Splash(UiContext& context, std::function<void()> handOver)
     context.stamp = context.platform.readStamp();
     attempt([&] {
         firmName = clsFirm::getFirm(db).MyFirmName;
-        context.readRunSettings();
+        readRunSettings(context);
     });
 
     QLabel* product = centred("Z O V R E K", "lblProductName", 0, Qt::red);

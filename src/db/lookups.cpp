@@ -1,4 +1,4 @@
-#include "common/lookups.h"
+#include "db/lookups.h"
 
 namespace zovrek {
 

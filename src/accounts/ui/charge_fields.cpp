@@ -1,4 +1,4 @@
-#include "forms/charge_fields.h"
+#include "accounts/ui/charge_fields.h"
 
 #include "forms/name_search.h"
 #include "printing/ui/report_viewer.h"

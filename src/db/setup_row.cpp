@@ -1,4 +1,4 @@
-#include "common/setup_row.h"
+#include "db/setup_row.h"
 
 #include "common/dates.h"
 
@@ -10,6 +10,17 @@ Record readSetup(Database& db, const std::string& columns)
     if (!setup)
         throw Error("The database holds no setup row.");
     return *setup;
+}
+
+void readRunSettings(Context& context)
+{
+    const Record setup =
+        readSetup(context.db, "FYR_FROM, FYR_TO, FYR_OPENING, FYR_CLOSING, F_START, WHR_REMARK1");
+    context.financialYearText = setup["FYR_FROM"].text() + " - " + setup["FYR_TO"].text();
+    context.FyrOpening = setup["FYR_OPENING"].date();
+    context.FyrClosing = setup["FYR_CLOSING"].date();
+    context.FStart = setup["F_START"].textOr("YES");
+    context.DefaultWhrRemark = setup["WHR_REMARK1"].text();
 }
 
 clsFirm clsFirm::getFirm(Database& db)

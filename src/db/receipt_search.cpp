@@ -1,4 +1,4 @@
-#include "common/receipt_search.h"
+#include "db/receipt_search.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "common/passwords.h"
+#include "db/passwords.h"
 
-#include "common/setup_row.h"
 #include "common/text.h"
+#include "db/setup_row.h"
 
 #include <sodium.h>
 
