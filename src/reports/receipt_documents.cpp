@@ -1,6 +1,7 @@
 #include "reports/goods_reports.h"
 
 #include "common/party_details.h"
+#include "common/text.h"
 
 namespace zovrek {
 
@@ -34,7 +35,7 @@ TextFields firmFields(const clsFirm& firm, Language language)
 {
     const bool hindi = language == Language::Hindi && !firm.MyFirmNameHindi.trimmed().isEmpty();
     const QString name = hindi ? firm.MyFirmNameHindi : firm.MyFirmName;
-    const QString address = firm.MyFirmAddress1 + ", " + firm.MyFirmAddress2;
+    const QString address = joinParts(", ", {firm.MyFirmAddress1, firm.MyFirmAddress2});
     return {{"txtFirmName", name},
             {"txtFirmName2", name},
             {"txtFirmName3", name},

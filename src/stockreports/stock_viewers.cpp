@@ -1,6 +1,7 @@
 #include "stockreports/stock_viewers.h"
 
 #include "common/lookups.h"
+#include "common/text.h"
 
 namespace zovrek {
 
@@ -154,7 +155,7 @@ QString periodOf(const Viewer& viewer, const Context& context, const clsFirm& fi
     const QString period = built == context.builtPeriods.end() ? "AS LAST GENERATED (PERIOD NOT KNOWN)"
                                                                : periodText(built->second);
     return viewer.namesLicence
-               ? period + ", FOR  :  " + firm.MyFirmName + ",  LICENCE NO :  " + firm.MyFirmLicence
+               ? period + ", FOR  :  " + firm.MyFirmName + labelled(",  LICENCE NO :  ", firm.MyFirmLicence)
                : period;
 }
 
