@@ -59,7 +59,12 @@ ReportKind document(const QString& name, const QString& caption, const BarList& 
 
 BarList numberList(const QString& name, const QString& label)
 {
-    return {.name = name, .label = label, .entries = receiptNumbers, .mustChoose = true, .characters = 16};
+    return {.name = name,
+            .label = label,
+            .labelName = "Label1",
+            .entries = receiptNumbers,
+            .mustChoose = true,
+            .characters = 16};
 }
 
 } // namespace

@@ -182,6 +182,38 @@ TEST_F(StockWindows, MonthlyStatementAndLossGain)
     EXPECT_THAT(printed(), Says("| 0.250 | 0.100\nPage"));
 }
 
+TEST_F(StockWindows, TheSelectionStandsInAnInnerFrameBesideTheTwoOptions)
+{
+    const std::pair<const char*, QStringList> viewers[]{
+        {"rptStockRegister", {}},
+        {"rptLossGain", {}},
+        {"rptGodownwise", {"cboGodown"}},
+        {"rptStackwise", {"cboGodown", "cboStack"}},
+        {"rptPhysicalAttestation", {"cboGodown"}},
+        {"rptGroupWise", {"cboParty"}},
+        {"rptDepositorLedger", {"optCode", "optName", "cboParty", "cmdPage2"}},
+        {"rptDepositorLedger2", {"optCode", "optName", "cboParty", "cmdPage1"}},
+        {"rptDepositorLedgerShort", {"optCode", "optName", "cboParty", "lstItems"}},
+        {"rptPartyStatement", {"optCode", "optName", "cboParty", "lstItems"}},
+    };
+    for (const auto& [window, framed] : viewers) {
+        SCOPED_TRACE(window);
+        open(window);
+        auto* outer = get<QGroupBox>("Frame1");
+        EXPECT_EQ(outer->title(), "Summary...");
+        const QList<QGroupBox*> inner = outer->findChildren<QGroupBox*>("Frame2");
+        ASSERT_EQ(inner.size(), framed.isEmpty() ? 0 : 1);
+        if (framed.isEmpty())
+            continue;
+        EXPECT_EQ(inner.front()->title(), "Summary...");
+        for (const QString& control : framed)
+            EXPECT_TRUE(inner.front()->isAncestorOf(get(control))) << control.toStdString();
+        for (const char* option : {"optDetailed", "optPartywise", "cmdShow"})
+            EXPECT_FALSE(inner.front()->isAncestorOf(get(option))) << option;
+        keepPicture(active(), QString(window) + "-bar");
+    }
+}
+
 TEST_F(StockWindows, TheWindowStaysAfterATransferAndAfterAFailure)
 {
     generate("frmOpeningTransfer");
