@@ -1,6 +1,9 @@
 #include "stockreports/stock_book.h"
 #include "support/window_test.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+
 namespace zovrek {
 namespace {
 
@@ -45,6 +48,22 @@ TEST_F(StockWindows, DatesStayInTheYearAndAReversedRangeBuildsNothing)
     EXPECT_EQ(count("ITEMWISE"), 0);
     type("{Esc}");
     EXPECT_FALSE(isOpen("frmStockRegister"));
+}
+
+TEST_F(StockWindows, TheHintUnderlinesTheAccessKeysOfTheButtons)
+{
+    open("frmStockRegister");
+    QTextDocument hint;
+    hint.setHtml(get<QLabel>("Label1")->text());
+    EXPECT_EQ(hint.toPlainText(),
+              "Select Date Range and Press OK to generate\nreport. Press Cancel to return.");
+    QString underlined;
+    for (QTextBlock block = hint.begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().fontUnderline())
+                underlined += fragment.fragment().text();
+    EXPECT_EQ(underlined, "OC");
+    keepPicture(active(), "frmStockRegister");
 }
 
 TEST_F(StockWindows, StackwiseShowsTheBuildAndFollowsTheNextOne)
