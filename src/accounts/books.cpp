@@ -1,5 +1,6 @@
 #include "accounts/books.h"
 
+#include "common/text.h"
 #include "db/lookups.h"
 
 #include <array>
@@ -126,7 +127,9 @@ ReportContent ledgerContent(Context& context, const ReportChoice& choice)
     const clsFirm& firm = choice.firm;
     ReportContent content{ledgerRows(context.db, choice, period)};
     content.fields = {
-        {"txtFirmAddress", firm.MyFirmAddress1 + " Ph." + firm.MyFirmPhone1 + ", " + firm.MyFirmPhone2},
+        {"txtFirmAddress",
+         joinParts(" ", {firm.MyFirmAddress1,
+                         labelled("Ph.", joinParts(", ", {firm.MyFirmPhone1, firm.MyFirmPhone2}))})},
         {"txtPeriod", periodLine(choice, period)}};
     if (choice.has("optCash") || choice.has("optBank"))
         content.fields["txtTitle"] = choice.has("optCash") ? "Cash Book" : "Bank Book";

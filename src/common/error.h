@@ -30,6 +30,13 @@ public:
     }
 };
 
+// The entries of a list could not be read. The window shows it as any error, and also writes it to the
+// general error log, as the list itself leaves no other trace of it.
+class ListNotFilled : public Error {
+public:
+    explicit ListNotFilled(const Error& cause) : Error(cause.description(), cause.number()) {}
+};
+
 enum class Icon { None, Information, Exclamation, Critical };
 
 // What a message box says. Without a title it carries the program's name.

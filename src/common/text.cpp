@@ -38,6 +38,21 @@ QString twoDecimals(const QString& text)
     return Decimal::read(text).fixed(2);
 }
 
+QString joinParts(const QString& separator, const QStringList& parts)
+{
+    QStringList shown;
+    for (const QString& part : parts)
+        if (const QString line = part.simplified(); !line.isEmpty())
+            shown << line;
+    return shown.join(separator);
+}
+
+QString labelled(const QString& label, const QString& part)
+{
+    const QString line = part.simplified();
+    return line.isEmpty() ? QString() : label + line;
+}
+
 bool NumericKeyFilter(QChar typed)
 {
     return typed < ' ' || (typed >= '.' && typed <= ':');

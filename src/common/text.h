@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace zovrek {
 
@@ -17,6 +17,12 @@ QString properName(const QString& text);
 QString plainNumber(const QString& text);
 // The number that the text begins with, with two decimals.
 QString twoDecimals(const QString& text);
+
+// The parts that are not blank, each on one line, with the separator between them: an empty part takes its
+// separator with it. joinParts(", ", {"Mandi Road", " ", "Vidisha"}) is "Mandi Road, Vidisha".
+QString joinParts(const QString& separator, const QStringList& parts);
+// The label before the part, or nothing when the part is blank: "Ph." and "" give "".
+QString labelled(const QString& label, const QString& part);
 
 // Which typed characters a field takes. Control keys always pass.
 using KeyFilter = bool (*)(QChar);

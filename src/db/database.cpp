@@ -278,8 +278,12 @@ Decimal Database::readNumber(const Query& query)
 ListEntries Database::readEntries(const Query& query)
 {
     ListEntries entries;
-    for (Statement statement = prepare(query); statement.next();)
-        entries.push_back({statement[0].integer(), statement[1].text()});
+    try {
+        for (Statement statement = prepare(query); statement.next();)
+            entries.push_back({statement[0].integer(), statement[1].text()});
+    } catch (const Error& error) {
+        throw ListNotFilled(error);
+    }
     return entries;
 }
 

@@ -67,7 +67,7 @@ public:
     bool exists(const auto&... query) { return prepare(Query(query...)).next(); }
     // The first value of the first row; 0 when it is Null or there is no row.
     Decimal number(const auto&... query) { return readNumber(Query(query...)); }
-    // The query selects the id, then the text.
+    // The query selects the id, then the text. A failure is ListNotFilled.
     ListEntries entries(const auto&... query) { return readEntries(Query(query...)); }
 
     // Table and column names come from the code, never from the user.

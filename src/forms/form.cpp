@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include "common/error_log.h"
 #include "forms/fields.h"
 
 #include <QApplication>
@@ -50,6 +51,13 @@ void showError(Prompts& prompts, const Error& error, const QString& title)
 {
     const auto* refusal = dynamic_cast<const Refusal*>(&error);
     prompts.tell(refusal ? refusal->message() : Message{error.description(), title, Icon::Critical});
+}
+
+void showError(UiContext& context, const Error& error)
+{
+    if (dynamic_cast<const ListNotFilled*>(&error))
+        ErrorLog(context.platform, LogFile::General, error);
+    showError(context.prompts, error);
 }
 
 bool Control::usable() const
@@ -169,7 +177,7 @@ bool Form::attempt(const Control::Action& work) const
         work();
         return true;
     } catch (const Error& error) {
-        showError(context.prompts, error);
+        showError(context, error);
     } catch (const std::exception& failure) {
         showError(context.prompts, Error{failure.what()});
     }

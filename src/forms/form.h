@@ -119,5 +119,7 @@ private:
 
 // Shows an error as every window does: a refusal as it stands, anything else by its description.
 void showError(Prompts& prompts, const Error& error, const QString& title = "Error Prompt");
+// The same, for what goes wrong in a window's work: a list that could not be filled is also logged.
+void showError(UiContext& context, const Error& error);
 
 } // namespace zovrek

@@ -263,8 +263,12 @@ bool ListControl::stepChoice(const QKeyEvent& event)
     const auto step = steps.find(event.key());
     if (step == steps.end() || keys.contains(event.key()))
         return false;
-    if (!entries().empty())
+    if (upFromFirstLeavesNone && event.key() == Qt::Key_Up && index_ <= 0) {
+        if (index_ == 0)
+            chooseIndex(-1);
+    } else if (!entries().empty()) {
         userChose(std::clamp(index_ + step->second, 0, entryCount() - 1));
+    }
     return true;
 }
 

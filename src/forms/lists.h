@@ -24,6 +24,8 @@ class ListControl : public Control {
 public:
     // The user has chosen an entry, with the mouse or the keys. What the program chooses fires nothing.
     Action onChoose;
+    // Up from the first entry leaves no entry chosen, instead of staying there.
+    bool upFromFirstLeavesNone = false;
 
     void FillList(ListEntries entries);
     const ListEntries& entries() const;

@@ -2,6 +2,7 @@
 
 #include "common/dates.h"
 #include "common/error.h"
+#include "common/text.h"
 #include "common/words.h"
 
 #include <QHash>
@@ -301,9 +302,8 @@ private:
             return [given](const Scope& scope) {
                 QStringList parts;
                 for (auto each = given.begin() + 1; each != given.end(); ++each)
-                    if (const Datum part = (*each)(scope); !part.isBlank())
-                        parts << part.text().simplified();
-                return parts.join(given[0](scope).text());
+                    parts << (*each)(scope).text();
+                return Datum{joinParts(given[0](scope).text(), parts)};
             };
         if (given.size() == 1 && formatNamed(name))
             return formatted(given[0], name);

@@ -71,6 +71,7 @@ struct BarList {
 
     QString name;
     QString label;
+    QString labelName; // the label's own name, where it has one
     std::function<ListEntries(Database&, const ReportChoice&)> entries;
     QStringList enabledBy;
     // The lists and options whose change fills this one anew.
@@ -111,7 +112,13 @@ struct BarButton {
     QString opens;
 };
 
-using BarItem = std::variant<BarOption, BarCheck, BarList, BarPeriod, BarText, BarButton>;
+// The controls that follow it on its line stand in a frame of their own within the bar.
+struct BarFrame {
+    QString name;
+    QString caption;
+};
+
+using BarItem = std::variant<BarOption, BarCheck, BarList, BarPeriod, BarText, BarButton, BarFrame>;
 
 // The entries of a list that depends on nothing else; the query selects the id, then the text.
 inline auto entriesOf(std::string sql)

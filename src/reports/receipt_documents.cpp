@@ -1,5 +1,6 @@
 #include "reports/goods_reports.h"
 
+#include "common/text.h"
 #include "db/party_details.h"
 
 namespace zovrek {
@@ -34,7 +35,7 @@ TextFields firmFields(const clsFirm& firm, Language language)
 {
     const bool hindi = language == Language::Hindi && !firm.MyFirmNameHindi.trimmed().isEmpty();
     const QString name = hindi ? firm.MyFirmNameHindi : firm.MyFirmName;
-    const QString address = firm.MyFirmAddress1 + ", " + firm.MyFirmAddress2;
+    const QString address = joinParts(", ", {firm.MyFirmAddress1, firm.MyFirmAddress2});
     return {{"txtFirmName", name},
             {"txtFirmName2", name},
             {"txtFirmName3", name},
@@ -58,7 +59,12 @@ ReportKind document(const QString& name, const QString& caption, const BarList& 
 
 BarList numberList(const QString& name, const QString& label)
 {
-    return {.name = name, .label = label, .entries = receiptNumbers, .mustChoose = true, .characters = 16};
+    return {.name = name,
+            .label = label,
+            .labelName = "Label1",
+            .entries = receiptNumbers,
+            .mustChoose = true,
+            .characters = 16};
 }
 
 } // namespace

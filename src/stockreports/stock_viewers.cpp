@@ -1,5 +1,6 @@
 #include "stockreports/stock_viewers.h"
 
+#include "common/text.h"
 #include "db/lookups.h"
 
 namespace zovrek {
@@ -60,6 +61,8 @@ struct Viewer {
     std::string orderBy;
     bool ticksItems = false;
     bool namesLicence = false;
+    // What follows the two options stands in a frame of its own.
+    bool framesSelection = true;
     std::optional<BarButton> pageButton;
 };
 
@@ -136,6 +139,8 @@ std::vector<BarItem> barOf(const Viewer& viewer)
 {
     std::vector<BarItem> bar{BarOption{"optDetailed", "Detail Report"},
                              BarOption{selective, viewer.selection.caption}};
+    if (viewer.framesSelection)
+        bar.emplace_back(BarFrame{"Frame2", "Summary..."});
     if (viewer.selection.byNameOrCode)
         bar.insert(bar.end(), {BarOption{"optCode", "Code", 1}, BarOption{"optName", "Name", 1, true}});
     for (const Narrowing& narrowing : viewer.selection.narrowings)
@@ -154,7 +159,7 @@ QString periodOf(const Viewer& viewer, const Context& context, const clsFirm& fi
     const QString period = built == context.builtPeriods.end() ? "AS LAST GENERATED (PERIOD NOT KNOWN)"
                                                                : periodText(built->second);
     return viewer.namesLicence
-               ? period + ", FOR  :  " + firm.MyFirmName + ",  LICENCE NO :  " + firm.MyFirmLicence
+               ? period + ", FOR  :  " + firm.MyFirmName + labelled(",  LICENCE NO :  ", firm.MyFirmLicence)
                : period;
 }
 
@@ -202,14 +207,16 @@ std::vector<Viewer> summaryViewers()
          .selection = oneItem(),
          .columns =
              "ITEM_NAME, DEPOSIT_DATE, RECIEPT_NO, PARTY_NAME, GODOWN_NAME, STACK_NAME, " + goodsColumns,
-         .orderBy = "ITEM_NAME, DEPOSIT_DATE"},
+         .orderBy = "ITEM_NAME, DEPOSIT_DATE",
+         .framesSelection = false},
         {.window = "rptLossGain",
          .caption = "Loss Gain Statement...",
          .layout = "dsrLossGain",
          .titles = {"LOSS GAIN STATEMENT", "DETAILED REPORT FOR %1", "ITEM NAME = %2  FOR %1"},
          .selection = oneItem(),
          .columns = "ITEM_NAME, RECIEPT_NO, PARTY_NAME, STACK_NAME, " + goodsColumns,
-         .orderBy = "ITEM_NAME"},
+         .orderBy = "ITEM_NAME",
+         .framesSelection = false},
         {.window = "rptGodownwise",
          .caption = "Godownwise Summary",
          .layout = "dsrGodownWise",

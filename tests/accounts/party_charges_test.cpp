@@ -57,6 +57,19 @@ TEST_F(PartyChargesEntry, CashChargesArePostedAndCreditTakesThePostingBack)
     EXPECT_THAT(journal(), ElementsAre());
 }
 
+TEST_F(PartyChargesEntry, ThePartysDetailLineLeavesOutWhatIsMissing)
+{
+    open("frmPartyCharges");
+    for (const auto& [party, detail] :
+         {std::pair{"RAM LAL", "MOHAN LAL, Main Road"}, {"SHYAM TRADERS", "Galla Mandi"}}) {
+        choose("cboParties", party);
+        EXPECT_EQ(text("lblDetail"), detail);
+    }
+    db.run("UPDATE PARTY_MASTER SET ADDRESS1 = NULL WHERE PARTY_ID = 1");
+    type("{Alt+A}{Enter}{Enter}ram{Enter}");
+    EXPECT_EQ(text("lblDetail"), "MOHAN LAL");
+}
+
 TEST_F(PartyChargesEntry, APartyOrHeadThatIsOnlyTypedIsNotChosen)
 {
     open("frmPartyCharges");

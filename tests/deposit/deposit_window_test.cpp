@@ -181,6 +181,33 @@ TEST_F(DepositEntry, ADeleteNeedsThePasswordAndAWrongOneClosesTheWindow)
     }
 }
 
+TEST_F(DepositEntry, AWhrWithoutGoodsLinesLoadsWithTheHeadingRowOnly)
+{
+    addDeposit(5, 1, {2010, 5, 5}, {});
+    addDeposit(6, 1, {2010, 5, 6}, {{.bags = 50, .weight = 40.5_d, .rate = 1125}});
+    addDeposit(10'000'001, 1, {2010, 5, 5}, {}, {{"WHR_STATE", "No"}});
+    addDeposit(1.1_d, 1, {2010, 5, 5}, {}, {{"WHR_NEW", "Old"}});
+    for (const auto& [window, number] : {std::pair{"frmGoodsDeposit", "5"},
+                                         {"frmGoodsDepositTemp", "10000001"},
+                                         {"frmGoodsDepositOpening", "1.1"}}) {
+        SCOPED_TRACE(window);
+        open(window);
+        EXPECT_EQ(goods()->rows(), 1) << "an empty line to be filled";
+        load(number);
+        EXPECT_EQ(goods()->rows(), 0);
+        keepPicture(active(), QString(window) + "-without-goods");
+    }
+    open("frmGoodsDeposit");
+    load("6");
+    EXPECT_THAT(cells("vsFlexDetails", {0, 3}), ElementsAre("1|50"));
+    load("5");
+    EXPECT_EQ(goods()->rows(), 0);
+    edit("frmDepositCode");
+    active().moveTo(goods());
+    type("{Down}");
+    EXPECT_EQ(goods()->rows(), 1) << "the edit can add a line";
+}
+
 TEST_F(DepositEntry, SaveStopsAtEachFaultAndPutsTheCursorThere)
 {
     addDeposit(5, 1, {2010, 5, 5}, {});

@@ -138,6 +138,27 @@ TEST_F(MasterWindows, ItemsAndMedicinesTakeTheirUnitFromTheSideList)
     EXPECT_THAT(select(medicines), ElementsAre("NEEM OIL|1|KILOLITRE|3|2.5"));
 }
 
+TEST_F(MasterWindows, UpFromTheFirstUnitLeavesNoneHighlightedInTheMedicineMaster)
+{
+    db.run("INSERT INTO UNIT_MASTER VALUES (1, 'QUINTAL'), (2, 'KG'), (3, 'KILOLITRE')");
+    for (const auto& [window, highlighted, unit, next] :
+         {std::tuple{"frmItemMaster", 0, "KG", "txtRate"}, {"frmMedicineMaster", -1, "", "cboUnit"}}) {
+        SCOPED_TRACE(window);
+        open(window);
+        type("{Alt+A}neem{Enter}{Down}{Down}{Up}{Up}");
+        const auto* units = get<ListBox>("lstUnit");
+        EXPECT_EQ(units->chosenIndex(), highlighted);
+        EXPECT_EQ(text("cboUnit"), unit);
+        keepPicture(active(), QString(window) + "-up");
+        type("{Up}{Enter}");
+        EXPECT_EQ(units->chosenIndex(), highlighted) << "a move beyond the end does nothing";
+        EXPECT_EQ(focused(), next);
+        EXPECT_EQ(prompts.texts(),
+                  next == QString("cboUnit") ? QStringList{" Choice is Must "} : QStringList{});
+        type("{Esc}");
+    }
+}
+
 TEST_F(MasterWindows, ABankIsAlsoAnAccount)
 {
     const Query account =

@@ -104,6 +104,30 @@ TEST_F(ReportFrameTest, AFailedQueryIsReportedAndLeavesNoStaleReport)
     EXPECT_TRUE(enabled("cmdPrint"));
 }
 
+TEST_F(ReportFrameTest, AListThatCannotBeFilledIsAlsoLogged)
+{
+    const QString logged =
+        " Error Prompt= 1-no such table: PARTY_MASTER-18-Jun-2010-02:15:09 PM\r\n ============ \r\n";
+    const Message failure{"no such table: PARTY_MASTER", "Error Prompt", Icon::Critical};
+    db.run("ALTER TABLE PARTY_MASTER RENAME TO HIDDEN");
+    click("cmdShow");
+    EXPECT_THAT(prompts.messages(), ElementsAre(failure));
+    EXPECT_EQ(logText(), "") << "a report that fails is only shown";
+
+    active().unload();
+    mainWindow->findChild<QAction*>("reportpartyreceiptledger")->trigger();
+    EXPECT_THAT(prompts.messages(), ElementsAre(failure));
+    EXPECT_EQ(logText(), logged);
+
+    db.run("ALTER TABLE HIDDEN RENAME TO PARTY_MASTER");
+    open("rptStackwise");
+    db.run("ALTER TABLE STACK_MASTER RENAME TO HIDDEN");
+    click("optPartywise");
+    choose("cboGodown", "G1");
+    EXPECT_THAT(prompts.texts(), ElementsAre("no such table: STACK_MASTER"));
+    EXPECT_EQ(logText().count(" ============ \r\n"), 2);
+}
+
 TEST_F(ReportFrameTest, PagesAndZooms)
 {
     showMay();

@@ -155,6 +155,23 @@ TEST_F(GoodsReportsTest, TheFourDocumentsPrintTheDepositOfTheChosenReceipt)
     }
 }
 
+TEST_F(GoodsReportsTest, TheNumberListsLabelIsLabel1)
+{
+    for (const auto& [window, list, caption] :
+         {std::tuple{"rptPartyReceiptSlip", "cboReceipt", "Receipt Number : "},
+          {"rptPartyReceiptSlipHindi", "cboReceipt", "Receipt Number : "},
+          {"rptDeliveryOrder", "cboDelivery", "Delivery Number :"},
+          {"rptDeliveryOrderHindi", "cboDelivery", "Delivery Number :"}}) {
+        SCOPED_TRACE(window);
+        open(window);
+        const QWidget* numbers = get(list);
+        const QRect label = get("Label1")->geometry(), box = numbers->geometry();
+        EXPECT_EQ(text("Label1"), caption);
+        EXPECT_TRUE(label.right() < box.left() && label.top() < box.bottom() && box.top() < label.bottom());
+        keepPicture(active(), QString(window) + "-bar");
+    }
+}
+
 TEST_F(GoodsReportsTest, ADeliveryOrderNamesTheBankOnlyWhileItsLienStands)
 {
     db.run("UPDATE GOODS_DEPOSIT SET BANK_NAME = 'STATE BANK'");

@@ -5,6 +5,7 @@
 
 #include <QMenuBar>
 #include <QToolBar>
+#include <QWindow>
 
 namespace zovrek {
 namespace {
@@ -76,6 +77,25 @@ TEST_F(Starting, ANewUserSetsUpTheFirmAndAPasswordAndLogsInWithIt)
     EXPECT_FALSE(ended);
     type("{Ctrl+D}{Shift+F1}");
     EXPECT_EQ(windows().active(), nullptr);
+}
+
+TEST_F(Starting, NeitherTheSplashNorTheLoginStandsInTheTaskbar)
+{
+    ASSERT_EQ(start(), Program::Start::Running);
+    const auto expectStartWindow = [](QWidget* window) {
+        ASSERT_TRUE(window && window->isVisible() && window->windowHandle());
+        keepPicture(*window, window->objectName());
+        EXPECT_EQ(window->windowHandle()->type(), Qt::Tool) << window->objectName().toStdString();
+        EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
+    };
+    expectStartWindow(program->splash());
+    activate(*program->splash());
+    type("{Esc}");
+    expectStartWindow(program->login());
+    activate(*program->login());
+    type("s{Enter}{Enter}");
+    ASSERT_TRUE(program->mainWindow());
+    EXPECT_EQ(program->mainWindow()->windowHandle()->type(), Qt::Window);
 }
 
 TEST_F(Starting, EachKindSeesOnlyItsOwnMenusAndButtons)

@@ -1,6 +1,9 @@
 #include "stockreports/stock_book.h"
 #include "support/window_test.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+
 namespace zovrek {
 namespace {
 
@@ -45,6 +48,22 @@ TEST_F(StockWindows, DatesStayInTheYearAndAReversedRangeBuildsNothing)
     EXPECT_EQ(count("ITEMWISE"), 0);
     type("{Esc}");
     EXPECT_FALSE(isOpen("frmStockRegister"));
+}
+
+TEST_F(StockWindows, TheHintUnderlinesTheAccessKeysOfTheButtons)
+{
+    open("frmStockRegister");
+    QTextDocument hint;
+    hint.setHtml(get<QLabel>("Label1")->text());
+    EXPECT_EQ(hint.toPlainText(),
+              "Select Date Range and Press OK to generate\nreport. Press Cancel to return.");
+    QString underlined;
+    for (QTextBlock block = hint.begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().fontUnderline())
+                underlined += fragment.fragment().text();
+    EXPECT_EQ(underlined, "OC");
+    keepPicture(active(), "frmStockRegister");
 }
 
 TEST_F(StockWindows, StackwiseShowsTheBuildAndFollowsTheNextOne)
@@ -180,6 +199,38 @@ TEST_F(StockWindows, MonthlyStatementAndLossGain)
     addDelivery(7, 2, {2010, 5, 31}, {{2, 1, 30, 15.1_d, 2000}});
     generate("frmLossGain");
     EXPECT_THAT(printed(), Says("| 0.250 | 0.100\nPage"));
+}
+
+TEST_F(StockWindows, TheSelectionStandsInAnInnerFrameBesideTheTwoOptions)
+{
+    const std::pair<const char*, QStringList> viewers[]{
+        {"rptStockRegister", {}},
+        {"rptLossGain", {}},
+        {"rptGodownwise", {"cboGodown"}},
+        {"rptStackwise", {"cboGodown", "cboStack"}},
+        {"rptPhysicalAttestation", {"cboGodown"}},
+        {"rptGroupWise", {"cboParty"}},
+        {"rptDepositorLedger", {"optCode", "optName", "cboParty", "cmdPage2"}},
+        {"rptDepositorLedger2", {"optCode", "optName", "cboParty", "cmdPage1"}},
+        {"rptDepositorLedgerShort", {"optCode", "optName", "cboParty", "lstItems"}},
+        {"rptPartyStatement", {"optCode", "optName", "cboParty", "lstItems"}},
+    };
+    for (const auto& [window, framed] : viewers) {
+        SCOPED_TRACE(window);
+        open(window);
+        auto* outer = get<QGroupBox>("Frame1");
+        EXPECT_EQ(outer->title(), "Summary...");
+        const QList<QGroupBox*> inner = outer->findChildren<QGroupBox*>("Frame2");
+        ASSERT_EQ(inner.size(), framed.isEmpty() ? 0 : 1);
+        if (framed.isEmpty())
+            continue;
+        EXPECT_EQ(inner.front()->title(), "Summary...");
+        for (const QString& control : framed)
+            EXPECT_TRUE(inner.front()->isAncestorOf(get(control))) << control.toStdString();
+        for (const char* option : {"optDetailed", "optPartywise", "cmdShow"})
+            EXPECT_FALSE(inner.front()->isAncestorOf(get(option))) << option;
+        keepPicture(active(), QString(window) + "-bar");
+    }
 }
 
 TEST_F(StockWindows, TheWindowStaysAfterATransferAndAfterAFailure)

@@ -1,5 +1,6 @@
 #include "accounts/ui/party_charges_window.h"
 
+#include "common/text.h"
 #include "db/party_details.h"
 #include "forms/pictures.h"
 #include "forms/quick_help.h"
@@ -117,7 +118,7 @@ void PartyChargesWindow::insertLine()
 void PartyChargesWindow::showDetail(Id party)
 {
     const PartyDetails details = partyDetails(db, party);
-    lblDetail->setText(details.father + ", " + details.address);
+    lblDetail->setText(joinParts(", ", {details.father, details.address}));
 }
 
 void PartyChargesWindow::listEntries()

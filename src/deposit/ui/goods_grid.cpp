@@ -64,6 +64,8 @@ void GoodsGrid::fillLists()
 void GoodsGrid::ClearGrid()
 {
     FillGridItems({});
+    offerRow();
+    vsFlexDetails->moveCursorTo(0, Item);
 }
 
 void GoodsGrid::FillGridItems(const std::vector<GoodsLine>& lines)
@@ -77,8 +79,6 @@ void GoodsGrid::FillGridItems(const std::vector<GoodsLine>& lines)
                                   line.remark, QString::number(line.item.id), QString::number(line.grade.id),
                                   QString::number(line.stack.id)});
     vsFlexDetails->renumber();
-    if (lines.empty())
-        offerRow();
     vsFlexDetails->moveCursorTo(0, Item);
 }
 

@@ -17,7 +17,9 @@ public:
     // Also reads the default storage period anew.
     void fillLists();
 
+    // Leaves one empty line to be filled.
     void ClearGrid();
+    // The lines of a saved deposit, and no empty line after them.
     void FillGridItems(const std::vector<GoodsLine>& lines);
     // Without the rows that hold no goods.
     std::vector<GoodsLine> read() const;

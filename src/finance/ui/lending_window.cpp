@@ -1,5 +1,6 @@
 #include "finance/ui/lending_window.h"
 
+#include "common/text.h"
 #include "forms/pictures.h"
 
 namespace zovrek {
@@ -107,9 +108,7 @@ void LendingWindow::showParty(Id party)
 {
     borrower_ = loans_.borrower(party);
     cboParty->chooseEntry(borrower_->party);
-    QStringList details{borrower_->father.simplified(), borrower_->address.simplified()};
-    details.removeAll("");
-    lblDetail->setText(details.join(", "));
+    lblDetail->setText(joinParts(", ", {borrower_->father, borrower_->address}));
 }
 
 void LendingWindow::takeParty()

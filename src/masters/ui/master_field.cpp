@@ -99,6 +99,7 @@ struct Binder {
             return list;
         }
         auto* box = form.make<LookupBox>(field.control);
+        box->upFromFirstLeavesNone = kind.upFromFirstLeavesNone;
         auto* side = form.make<ListBox>(kind.sideList);
         side->viewport()->setCursor(Qt::WaitCursor);
         box->setSideList(side, sidePlace);

@@ -34,6 +34,7 @@ struct ListField {
     bool proposesFirst = false;
     // It may be left without a choice, and is only refused at the save.
     bool checkedAtSave = false;
+    bool upFromFirstLeavesNone = false; // see ListControl
 };
 
 struct FieldLabel {

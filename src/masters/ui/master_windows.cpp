@@ -12,6 +12,11 @@ using messages::pleaseEnter;
 
 const TextField capitals{upperName};
 const ListField unitBox{.style = ListField::TypeAhead, .source = lookups::units, .sideList = "lstUnit"};
+// Up from the first unit leaves none highlighted, and Enter then empties the box.
+const ListField medicineUnitBox{.style = ListField::TypeAhead,
+                                .source = lookups::units,
+                                .sideList = "lstUnit",
+                                .upFromFirstLeavesNone = true};
 
 MasterKind placeMaster(const QString& place, const QString& places, const NamedTable& table)
 {
@@ -111,7 +116,7 @@ MasterKind medicineMaster()
             .frames = framesCaptioned("Entry...", "List..."),
             .list = "cboItemName",
             .fields = {{{"Name :", "txtItemName", "MEDICINE_NAME", capitals, pleaseEnter("Medicine Name")}},
-                       {{"Unit :", "cboUnit", "UNIT_ID", unitBox}},
+                       {{"Unit :", "cboUnit", "UNIT_ID", medicineUnitBox}},
                        {{"Rate :", "txtRate", "MEDICINE_RATE", NumberField{}}}},
             .texts = {deleteQuestion("Item")},
             .help = quickHelp({"Use this option to manage the list of Medicine..."})};

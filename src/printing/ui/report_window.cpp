@@ -16,15 +16,23 @@ ReportWindow::ReportWindow(UiContext& context, ReportKind kind)
     openMaximised();
     std::vector<Piece> lines;
     for (const std::vector<BarItem>& items : kind_.bar) {
-        std::vector<Piece> pieces;
+        std::vector<Piece> pieces, framed;
+        const BarFrame* inner = nullptr;
         for (const BarItem& item : items) {
+            if (const auto* frameItem = std::get_if<BarFrame>(&item)) {
+                inner = frameItem;
+                continue;
+            }
+            std::vector<Piece>& line = inner ? framed : pieces;
             const std::vector<Piece> made =
                 std::visit([this](const auto& each) { return makeItem(each); }, item);
             if (const auto* list = std::get_if<BarList>(&item); list && list->below)
-                pieces.back() = column({pieces.back(), row(made)});
+                line.back() = column({line.back(), row(made)});
             else
-                pieces.insert(pieces.end(), made.begin(), made.end());
+                line.insert(line.end(), made.begin(), made.end());
         }
+        if (inner)
+            pieces.push_back(frame(inner->name, inner->caption, row(framed)));
         pieces.push_back(stretch());
         lines.push_back(row(pieces));
     }
@@ -85,7 +93,9 @@ std::vector<Piece> ReportWindow::makeItem(const BarList& list)
     lists_.emplace_back(&list, control);
     enabledBy_.emplace_back(control->widget(), list.enabledBy);
     QWidget* widget = sized(control->widget(), list.characters);
-    return list.label.isEmpty() ? std::vector<Piece>{widget} : std::vector<Piece>{list.label, widget};
+    if (list.label.isEmpty())
+        return {widget};
+    return {label(list.label, list.labelName), widget};
 }
 
 std::vector<Piece> ReportWindow::makeItem(const BarPeriod& period)

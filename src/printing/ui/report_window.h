@@ -27,6 +27,8 @@ private:
     std::vector<Piece> makeItem(const BarPeriod& period);
     std::vector<Piece> makeItem(const BarText& text);
     std::vector<Piece> makeItem(const BarButton& button);
+    // The constructor opens the frame itself.
+    std::vector<Piece> makeItem(const BarFrame&) { return {}; }
 
     void warnWhenReversed(DateBox* picker, const Message& warning);
 

@@ -39,7 +39,7 @@ Login::Login(UiContext& context, std::function<void(UserKind)> admit, std::funct
     fields->setContentsMargins(oval.left(), oval.top() + 18, width() - oval.right(),
                                height() - oval.bottom());
     SetCaptionFonts();
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(startWindowFlags);
     setMask({oval, QRegion::Ellipse});
     centreOnScreen(*this);
 

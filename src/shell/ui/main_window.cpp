@@ -124,7 +124,7 @@ void MainWindow::perform(const MenuItem& item)
         else
             commands.at(item.name)();
     } catch (const Error& error) {
-        showError(context_.prompts, error);
+        showError(context_, error);
     }
 }
 

@@ -74,7 +74,7 @@ Splash::Splash(UiContext& context, std::function<void()> handOver)
              row({centred("0%", "Label14", 0, Qt::white), grow(bar),
                   centred("100%", "Label15", 0, Qt::white)})}),
         7410, 3900);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(startWindowFlags);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::WaitCursor);
     centreOnScreen(*this);

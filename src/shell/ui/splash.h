@@ -18,6 +18,10 @@ private:
     std::function<void()> handOver_;
 };
 
+// The splash and the login: without a frame, and not in the taskbar, which shows the program only once it has
+// its main window.
+inline constexpr Qt::WindowFlags startWindowFlags = Qt::Tool | Qt::FramelessWindowHint;
+
 // Puts a window without a frame in the middle of the screen.
 void centreOnScreen(QWidget& window);
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QProgressBar>
+#include <QRegularExpression>
 
 namespace zovrek {
 
@@ -25,6 +26,16 @@ QProgressBar* edgeBar(const QString& name)
     return bar;
 }
 
+// A label that underlines the letters which the text marks with "&", as the buttons show their access keys.
+QLabel* accessKeyLabel(const QString& text, const QString& name)
+{
+    static const QRegularExpression marked{"&amp;(.)"};
+    QLabel* shown = label({}, name);
+    shown->setTextFormat(Qt::RichText);
+    shown->setText(text.toHtmlEscaped().replace(marked, "<u>\\1</u>").replace('\n', "<br>"));
+    return shown;
+}
+
 } // namespace
 
 CriteriaWindow::CriteriaWindow(UiContext& context, CriteriaKind kind)
@@ -43,8 +54,8 @@ CriteriaWindow::CriteriaWindow(UiContext& context, CriteriaKind kind)
         button->setMinimumHeight(33);
     }
 
-    QLabel* Label1 =
-        label("Select Date Range and Press OK to generate\nreport. Press Cancel to return.", "Label1");
+    QLabel* Label1 = accessKeyLabel(
+        "Select Date Range and Press &OK to generate\nreport. Press &Cancel to return.", "Label1");
     Label1->setAlignment(Qt::AlignRight);
     Label4 = label(idle, "Label4");
     Label4->setAlignment(Qt::AlignCenter);
