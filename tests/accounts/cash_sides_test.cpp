@@ -67,9 +67,9 @@ TEST_F(CashSides, ChargesPaidInCashAreReceivedOnTheDebitSideOfTheCashBook)
         {}, {.header = {.number = 1, .date = {2010, 6, 18}, .party = {2}, .hologram = "1"},
              .lines = {{{1}, {1}, {1}, 50, 40, 1125, 12, "", {{2010, 6, 18}, {2010, 9, 17}}}},
              .charges = {.lines = {{{hamali}, 50}, {{weighing}, 30}}, .mode = "CASH"}});
-    EXPECT_THAT(select("SELECT LEDGER_ID, DEBIT, CREDIT FROM TRANSECTION_MASTER ORDER BY TRANS_ID"),
-                testing::ElementsAre(QString("%1|0|50").arg(hamali), QString("%1|0|30").arg(weighing),
-                                     "1|80|0"));
+    EXPECT_THAT(
+        select("SELECT LEDGER_ID, DEBIT, CREDIT FROM TRANSECTION_MASTER ORDER BY TRANS_ID"),
+        testing::ElementsAre(QString("%1|0|50").arg(hamali), QString("%1|0|30").arg(weighing), "1|80|0"));
     EXPECT_THAT(book("optCash", "cboCash", "CASH"),
                 Says("Total and closing balance | 80.00 | 0.00 | 80.00 Dr"));
     EXPECT_THAT(book("optLedger", "cboLedger", "HAMMALI"),
@@ -80,7 +80,8 @@ TEST_F(CashSides, ChargesPaidInCashAreReceivedOnTheDebitSideOfTheCashBook)
     QStringList balances;
     for (const Row row : reportIn(open("rptTrialBalance"))->rows())
         balances << row["LEDGER_NAME"].text() + ' ' + row["SUM_DR"].text() + ' ' + row["SUM_CR"].text();
-    EXPECT_THAT(balances, testing::ElementsAre("CITY BANK 0 0", "CASH 80 0", "WEIGHING 0 30", "HAMMALI 0 50"));
+    EXPECT_THAT(balances,
+                testing::ElementsAre("CITY BANK 0 0", "CASH 80 0", "WEIGHING 0 30", "HAMMALI 0 50"));
     keepPages(*reportIn(active()), "rptTrialBalance");
 }
 
