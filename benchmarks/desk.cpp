@@ -2,6 +2,7 @@
 
 #include "benchmarks/generated_book.h"
 #include "db/open_database.h"
+#include "db/setup_row.h"
 #include "forms/fields.h"
 #include "provision/provision.h"
 #include "shell/ui/program.h"
@@ -48,7 +49,7 @@ Desk::Desk(const QString& folder) : LinuxPlatform([] { return false; }), folders
 {
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
     OpenDatabase(db, *this);
-    context.readRunSettings();
+    readRunSettings(context);
     addWorkWindows(context.windows);
     mainWindow_ = std::make_unique<MainWindow>(context, UserKind::Supervisor, [] {});
     mainWindow_->resize(1366, 720);
