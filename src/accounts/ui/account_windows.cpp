@@ -15,7 +15,6 @@ const VoucherWindowKind payment{
     .window = "frmVoucherPayment",
     .deleteQuestion = "Are you sure to Delete this Voucher",
     .newLedgerQuestion = {"Do you want to add new ledger..."},
-    .firstFreeColumn = VoucherGrid::Debit,
     .accountLabel = "Payable At :",
     .anyMoreQuestion = "Any more Payments!!!",
     .printsSlip = true,
@@ -26,7 +25,6 @@ const VoucherWindowKind receipt{
     .window = "frmVoucherReceipt",
     .deleteQuestion = payment.deleteQuestion,
     .newLedgerQuestion = payment.newLedgerQuestion,
-    .firstFreeColumn = VoucherGrid::Credit,
     .accountLabel = "Receive At :",
     .anyMoreQuestion = "Any more Receipts!!!",
 };
@@ -36,7 +34,6 @@ const VoucherWindowKind journal{
     .window = "frmVoucherJournal",
     .deleteQuestion = "Are you sure to Delete this Journal Voucher",
     .newLedgerQuestion = {"Do you want to Add new Ledger...", "Confermation"},
-    .firstFreeColumn = VoucherGrid::DrCr,
 };
 
 const VoucherWindowKind contra{
@@ -44,7 +41,6 @@ const VoucherWindowKind contra{
     .window = "frmVoucherContra",
     .deleteQuestion = "Are you sure to Delete this Contra Voucher",
     .newLedgerQuestion = journal.newLedgerQuestion,
-    .firstFreeColumn = VoucherGrid::DrCr,
     .hasParty = false,
 };
 

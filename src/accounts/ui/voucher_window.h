@@ -12,7 +12,6 @@ struct VoucherWindowKind {
     QString window;
     QString deleteQuestion;
     Message newLedgerQuestion;
-    VoucherGrid::Column firstFreeColumn;
     bool hasParty = true;
 
     // Of payments and receipts.
@@ -61,8 +60,7 @@ protected:
     PickList* lstLedger = make<PickList>("lstLedger");
     NumberBox* TxtCredit = makeAmountBox("TxtCredit");
     Button* cmdInsert = make<Button>("cmdInsert", "&Ins", [this] { insertLine(); });
-    VoucherGrid* vsFlexDetails =
-        make<VoucherGrid>("vsFlexDetails", kind_.firstFreeColumn, lineSide_.has_value());
+    VoucherGrid* vsFlexDetails = make<VoucherGrid>("vsFlexDetails", firstFreeColumn(), lineSide_.has_value());
     TextBox* txtParty = kind_.hasParty ? make<TextBox>("txtParty", trimBlanks) : nullptr;
     TextBox* txtNarration = make<TextBox>("txtNarration", trimBlanks);
 
@@ -76,6 +74,14 @@ private:
     void remove(Id key) override { store_.remove(key); }
     void refillList() override { cboVoucherNos->FillList(store_.list()); }
 
+    // A payment's or receipt's lines change only from their own side's amount on; journal and contra lines
+    // from their side.
+    VoucherGrid::Column firstFreeColumn() const
+    {
+        return !lineSide_                  ? VoucherGrid::DrCr
+               : *lineSide_ == Side::Debit ? VoucherGrid::Debit
+                                           : VoucherGrid::Credit;
+    }
     void connectLedgerSearch();
     void showChosen();
     void FillGridItems(Id key);
